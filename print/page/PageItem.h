@@ -48,11 +48,17 @@ struct PageItem {
 using Page = std::vector<PageItem>;
 
 // The pages of one print, with the reference device they were laid out for.
+// The preview and the page exports put a page on its paper: the printable
+// area sits at (offsetX, offsetY) of a sheet paperWidth x paperHeight.
 struct PageList {
     std::vector<Page> pages;
     int dpi = 600;        // resolution of the reference printer
     int width = 0;        // printable area in device pixels
     int height = 0;
+    int paperWidth = 0;   // physical paper in device pixels
+    int paperHeight = 0;
+    int offsetX = 0;      // printable area's top-left on the paper
+    int offsetY = 0;
     bool landscape = false;
 };
 

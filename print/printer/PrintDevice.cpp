@@ -27,6 +27,20 @@ QPageSize::PageSizeId pageSizeId(Paper paper)
 
 } // namespace
 
+PageList pageListFor(const PrintArea& area, bool landscape)
+{
+    PageList out;
+    out.dpi = area.dpi;
+    out.width = area.width;
+    out.height = area.height;
+    out.paperWidth = area.paperWidth > 0 ? area.paperWidth : area.width;
+    out.paperHeight = area.paperHeight > 0 ? area.paperHeight : area.height;
+    out.offsetX = area.paperWidth > 0 ? area.offsetX : 0;
+    out.offsetY = area.paperHeight > 0 ? area.offsetY : 0;
+    out.landscape = landscape;
+    return out;
+}
+
 std::string printPages(const PageList& pages, QPrinter& printer)
 {
     if (pages.pages.empty())
@@ -88,6 +102,8 @@ PrintArea ReferencePrinter::area() const
     const int h = static_cast<int>(mm.height() / 25.4 * dpi_);
     a.width = landscape_ ? h : w;
     a.height = landscape_ ? w : h;
+    a.paperWidth = a.width;
+    a.paperHeight = a.height;
     return a;
 }
 
@@ -128,7 +144,13 @@ bool SystemPrinter::setup(Dialogs& dialogs)
 PrintArea SystemPrinter::area() const
 {
     const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
-    return {static_cast<int>(page.width()), static_cast<int>(page.height()), printer_->resolution()};
+    const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
+    PrintArea a{static_cast<int>(page.width()), static_cast<int>(page.height()), printer_->resolution()};
+    a.paperWidth = static_cast<int>(paper.width());
+    a.paperHeight = static_cast<int>(paper.height());
+    a.offsetX = static_cast<int>(page.left() - paper.left());
+    a.offsetY = static_cast<int>(page.top() - paper.top());
+    return a;
 }
 
 std::string SystemPrinter::print(const PageList& pages)

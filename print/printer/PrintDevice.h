@@ -11,12 +11,22 @@ namespace yorozu {
 
 class Dialogs;
 
-// The printable area of the printer a print is laid out for.
+// The printable area of the printer a print is laid out for, and where it
+// lies on the physical paper (all device pixels). A paper of 0 x 0 is taken
+// as the printable area itself, without margins.
 struct PrintArea {
-    int width = 0;  // device pixels
+    int width = 0;
     int height = 0;
     int dpi = 600;
+    int paperWidth = 0;
+    int paperHeight = 0;
+    int offsetX = 0;
+    int offsetY = 0;
 };
+
+// An empty page list laid out for that area: resolution, printable area and
+// paper. Every renderer starts its pages with it.
+PageList pageListFor(const PrintArea& area, bool landscape);
 
 // What printing needs of a printer: the orientation, the setup dialog, the
 // printable area after it, and a place for the finished pages. The window's

@@ -420,11 +420,7 @@ PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& p
                              int lineCode, PageRange range, PrintArea area, TextMeasure& measure)
 {
     const SheetSettings s = SheetSettings::read(programDir, doc);
-    PageList out;
-    out.dpi = area.dpi;
-    out.width = area.width;
-    out.height = area.height;
-    out.landscape = s.landscape;
+    PageList out = pageListFor(area, s.landscape);
     auto geometry = PageGeometry::forSheet(area.width, area.height, s.landscape, s.company.sheetLeft,
                                            s.company.sheetUp, lineCode);
     PageCanvas c(out, measure, geometry);

@@ -79,7 +79,32 @@ TEST(ReferencePrinter, PaperAtTheResolutionCutToWholePixels)
         EXPECT_EQ(printer.area().height, c.height);
         printer.setOrientation(true);
         EXPECT_EQ(printer.area().width, c.height);
+        // No margins: the paper is the printable area, and a page list made
+        // for it says so.
+        const PageList pages = pageListFor(printer.area(), true);
+        EXPECT_EQ(pages.paperWidth, c.height);
+        EXPECT_EQ(pages.paperHeight, c.width);
+        EXPECT_EQ(pages.offsetX, 0);
+        EXPECT_EQ(pages.offsetY, 0);
     }
+}
+
+TEST(PageListFor, PaperAndOffsetsOfAPrinterWithMargins)
+{
+    PrintArea area{4760, 6815, 600};
+    area.paperWidth = 4960;
+    area.paperHeight = 7015;
+    area.offsetX = 100;
+    area.offsetY = 120;
+    const PageList pages = pageListFor(area, false);
+    EXPECT_EQ(pages.dpi, 600);
+    EXPECT_EQ(pages.width, 4760);
+    EXPECT_EQ(pages.height, 6815);
+    EXPECT_EQ(pages.paperWidth, 4960);
+    EXPECT_EQ(pages.paperHeight, 7015);
+    EXPECT_EQ(pages.offsetX, 100);
+    EXPECT_EQ(pages.offsetY, 120);
+    EXPECT_TRUE(pages.pages.empty());
 }
 
 // Two pages with Japanese text, a frame and a yen mark.
