@@ -1,6 +1,7 @@
 #include "bench/GoalCheck.h"
 
 #include <cmath>
+#include <string>
 
 namespace yorozu::bench {
 
@@ -37,12 +38,12 @@ Verdict judge(const Goal& goal, const Measured* own, const Measured* floor)
     if (!own->error.empty())
         return missing("error: " + own->error);
     double big = 0;
-    if (!measuredTime(*own, kLarge, big))
-        return missing("no result at 10,000 lines");
+    if (!measuredTime(*own, goal.size, big))
+        return missing(goal.size == kLarge ? "no result at 10,000 lines" : "no result at " + std::to_string(goal.size));
 
     Verdict v;
     double small = 0;
-    if (measuredTime(*own, kSmall, small))
+    if (goal.size == kLarge && measuredTime(*own, kSmall, small))
         v.growth = (big / kLarge) / (small / kSmall);
     if (goal.maxMs <= 0) {
         v.mark = "ok";
@@ -54,7 +55,7 @@ Verdict judge(const Goal& goal, const Measured* own, const Measured* floor)
         why = "over its goal";
     if (!goal.floor.empty()) {
         double floorMs = 0;
-        if (!floor || !floor->error.empty() || !measuredTime(*floor, kLarge, floorMs)) {
+        if (!floor || !floor->error.empty() || !measuredTime(*floor, goal.size, floorMs)) {
             why = why.empty() ? "no floor" : why;
         } else {
             v.ratio = big / floorMs;

@@ -15,6 +15,7 @@ struct Goal {
     std::string floor;    // family of the floor, or empty
     double maxRatio = 0;  // goal for time / floor time
     double maxGrowth = 0; // goal for the growth from 300 to 10,000 lines; 0: only superlinear growth misses
+    long size = 10000;    // the argument the goal is judged at: lines, or parts for the catalogue's cases
 };
 
 // What one family measured: milliseconds per size, and the error a run
@@ -32,8 +33,8 @@ struct Verdict {
 };
 
 // The verdict of a goal row from what its family and its floor measured
-// (either may be null: not run at all). A row with no result at 10,000
-// lines misses; so does a floor row, since every ratio against it would be
+// (either may be null: not run at all). A row with no result at its size
+// (10,000 lines unless the goal names another) misses; so does a floor row, since every ratio against it would be
 // meaningless.
 Verdict judge(const Goal& goal, const Measured* own, const Measured* floor);
 

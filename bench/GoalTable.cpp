@@ -68,8 +68,9 @@ void GoalTableReporter::Finalize()
         char growth[32] = "-";
         if (v.growth >= 0)
             std::snprintf(growth, sizeof growth, g.maxGrowth > 0 ? "%.2f/%g" : "%.2f", v.growth, g.maxGrowth);
+        // A case judged at another size shows that figure in the last column.
         std::printf("%-58s %9s %9s %9s %8s %8s %7s %s\n", g.caption.c_str(), at(300).c_str(), at(3000).c_str(),
-                    at(10000).c_str(), goal, ratio, growth, v.mark.c_str());
+                    at(g.size).c_str(), goal, ratio, growth, v.mark.c_str());
         misses_ += v.miss;
     }
     for (const auto& m : memory_) {

@@ -15,6 +15,7 @@ const std::vector<Goal>& goals()
         {"BM_FullRecalculation", "KEISAN_ALL + KEISAN_DISP", 5, "", 0, 0},
         {"BM_PrintCopy", "SYOKEI_MAKE: subtotals at 3 levels, continuation rows", 20, "", 0, 0},
         {"BM_Survey", "SYUKEI_MAKE + SEKISAN_MAKE", 30, "", 0, 0},
+        {"BM_PrintPages", "print: copy, layout of every page, replay (about 350 pages)", 1000, "", 0, 0},
         {"BM_ReadQte", "read .qte: TXT_DATA_READ2 + full recalculation", 30, "BM_ReadFloorIconv", 2, 0},
         {"BM_ReadFloorIconv", "  floor: iconv CP932 -> UTF-8 of the file's bytes", 0, "", 0, 0},
         // A save is durable, so its floor is a durable write: one fsync.
@@ -28,6 +29,9 @@ const std::vector<Goal>& goals()
         {"BM_ListEstimates", "file list: *.qte of a folder, by name (files)", 300, "", 0, 0},
         {"BM_ContentSearch", "search: 2 terms, no match, every file (files)", 0, "BM_SearchFloorGrep", 2, 0},
         {"BM_SearchFloorGrep", "  floor: grep -lF for the first term", 0, "", 0, 0},
+        // The catalogue's cases run on 20 departments x 20 pages x 30 parts.
+        {"BM_PartsPageSwitch", "parts page switch: write old page, read new (12,000 parts)", 5, "", 0, 0, 12000},
+        {"BM_PartsDepartmentSwitch", "parts department switch (12,000 parts)", 5, "", 0, 0, 12000},
     };
     return table;
 }

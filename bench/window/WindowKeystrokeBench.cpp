@@ -3,6 +3,7 @@
 // the window repaints the row, the total field and the status bar. Offscreen,
 // so only the program's own work is timed, not a display server's.
 #include "bench/EstimateGenerator.h"
+#include "bench/window/BenchApplication.h"
 
 #include "core/document/Estimate.h"
 #include "ui/dialogs/ScriptedDialogs.h"
@@ -26,18 +27,6 @@ namespace {
 
 using namespace yorozu;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "yorozu-bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
-
 void typeKey(QWidget* target, int key, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -48,7 +37,7 @@ void typeKey(QWidget* target, int key, const QString& text)
 
 void BM_WindowKeystroke(benchmark::State& state)
 {
-    auto& app = application();
+    auto& app = bench::application();
     QTemporaryDir dir;
     if (!dir.isValid()) {
         state.SkipWithError("no temporary program folder");

@@ -91,6 +91,25 @@ TEST(GoalCheck, EachGoalOfARowIsChecked)
     EXPECT_NEAR(judge(kFlat, &cases[5].measured, nullptr).growth, 0.011 / 0.01 * 300 / 10000, 1e-12);
 }
 
+// The catalogue's cases run at 12,000 parts only: judged there, a result
+// at 10,000 lines neither counts for them nor is asked of them.
+TEST(GoalCheck, AGoalJudgedAtItsOwnSize)
+{
+    const Goal parts{"BM_Parts", "a page switch", 5, "", 0, 0, 12000};
+    Measured at12000;
+    at12000.ms[12000] = 1.2;
+    EXPECT_FALSE(judge(parts, &at12000, nullptr).miss);
+    EXPECT_LT(judge(parts, &at12000, nullptr).growth, 0);
+    at12000.ms[12000] = 5.5;
+    EXPECT_TRUE(judge(parts, &at12000, nullptr).miss);
+
+    Measured wrongSize;
+    wrongSize.ms[10000] = 1;
+    const Verdict v = judge(parts, &wrongSize, nullptr);
+    EXPECT_TRUE(v.miss);
+    EXPECT_NE(v.mark.find("12000"), std::string::npos) << v.mark;
+}
+
 TEST(GoalCheck, MemoryRows)
 {
     EXPECT_FALSE(judgeMemory(12.5, 40, "").miss);
