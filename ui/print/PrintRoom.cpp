@@ -1,6 +1,7 @@
 #include "ui/print/PrintRoom.h"
 
 #include "ui/window/CommandTable.h"
+#include "ui/window/WindowServices.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,10 +10,12 @@ namespace yorozu {
 
 namespace {
 
-// The hourglass while a print is prepared and laid out; pending events run
-// as the long passes go, so the window repaints.
+// The hourglass while a print is prepared and laid out, and the window's
+// progress bar PB1 through the long passes; pending events run as they go,
+// so the window repaints.
 class CursorFeedback final : public PrintFeedback {
 public:
+    explicit CursorFeedback(WindowServices& window) : window_(window) {}
     ~CursorFeedback() override { busy(false); }
     void busy(bool on) override
     {
@@ -22,16 +25,18 @@ public:
             QApplication::restoreOverrideCursor();
         busy_ = on;
     }
-    void progress(int, int) override { QApplication::processEvents(); }
+    void progress(int position, int maximum) override { window_.showProgress(position, maximum); }
+    void hideProgress() override { window_.hideProgress(); }
 
 private:
+    WindowServices& window_;
     bool busy_ = false;
 };
 
 } // namespace
 
 PrintRoom::PrintRoom(const RoomContext& context, const PrintImages& images)
-    : context_(context), feedback_(std::make_unique<CursorFeedback>())
+    : context_(context), feedback_(std::make_unique<CursorFeedback>(context.window))
 {
     dispatch_ = std::make_unique<PrintDispatch>(PrintSources{context.estimate, context.programDir, images},
                                                 context.dialogs, printer_, layouts_, feedback_.get());
