@@ -104,10 +104,19 @@ bool isOneOf(const std::string& mark, std::initializer_list<const char*> marks)
     return false;
 }
 
+// What the table of a sheet lists: the print copy SGP for the estimate
+// sheet, the survey copy SGS with its level tags for the survey sheet.
+struct TableSource {
+    const StringGrid& grid;
+    bool survey = false;
+    bool SYO_ARI = false; // small classifications are in use: middle headings are tagged "[中計]"
+};
+
 class SheetPainter {
 public:
-    SheetPainter(PageCanvas& canvas, const Estimate& doc, const SheetSettings& s, int lineCode)
-        : c_(canvas), doc_(doc), s_(s), k_(s.company), h_(lineCode), cols_(columnsFor(s, doc))
+    SheetPainter(PageCanvas& canvas, const Estimate& doc, const SheetSettings& s, int lineCode, const TableSource& source)
+        : c_(canvas), doc_(doc), s_(s), k_(s.company), h_(lineCode), cols_(columnsFor(s, doc)), source_(source),
+          g_(source.grid)
     {
         minDesc_ = lineCode == 80 ? 6 : k_.smallestFontSize;
         minMemo_ = lineCode == 80 ? 6 : k_.smallestFontSize2;
@@ -142,7 +151,7 @@ public:
 
     void row(int r, int Y)
     {
-        const auto& g = doc_.SGP;
+        const auto& g = g_;
         const std::string& mark = g.cell(1, r);
         const std::string& desc = g.cell(col::Description, r);
         const int v = doc_.GENKA_P ? -25 : 0;
@@ -163,6 +172,8 @@ public:
             amountColour = static_cast<std::uint32_t>(k_.totalColour);
 
         description(r, Y, mark, desc, descColour);
+        if (source_.survey)
+            levelTag(r, Y);
         if (cols_.sunpou)
             fitted(g.cell(col::Shape, r), cols_.desc + 10, cols_.shape - cols_.desc - 20,
                    cols_.shape - cols_.desc - 30, Y, dataColour, minDesc_);
@@ -203,7 +214,7 @@ public:
 
     void remarks(int firstRemark, int Y, const Vertical& v, int remarkRows)
     {
-        const auto& g = doc_.SGP;
+        const auto& g = g_;
         const int last = g.rowCount() - 1;
         const int stop = v.frameBottom - remarkRows * h_;
         while (Y < stop)
@@ -251,13 +262,40 @@ public:
                                    : (included ? "※上記金額は消費税を含みます。" : "※上記金額は消費税を含みません。");
         if (!first) {
             c_.text(cols_.left, v.footerY, k_.companyName);
-            c_.centred(cols_.left, cols_.right, v.footerY, "【 " + std::to_string(pageNumber) + " 】");
+            const std::string number = std::to_string(pageNumber) + " 】";
+            const std::string label = !source_.survey ? "【 " + number
+                                      : s_.landscape  ? "明細-【 " + number
+                                                      : "明細 【 " + number;
+            c_.centred(cols_.left, cols_.right, v.footerY, label);
+        } else if (source_.survey && estimate) {
+            // The survey lists the headings only; the lines go out on a sheet of their own.
+            c_.text(cols_.left, v.footerY, "◎見積明細は別紙参照ください。");
         }
         if (note)
             c_.rightEdge(cols_.right, v.footerY, noteText);
     }
 
 private:
+    // The level of a survey heading row: a middle heading is a "[中計]" when
+    // small classifications are in use, else a "[小計]"; a small heading is
+    // a "[小計]"; a large one has no tag.
+    void levelTag(int r, int Y)
+    {
+        const bool large = !g_.cell(col::Dai, r).empty();
+        const bool middle = !g_.cell(col::Cyu, r).empty();
+        const bool small = !g_.cell(col::Syo, r).empty();
+        const bool middleHeading = !large && middle && !small;
+        if (!middleHeading && !small)
+            return;
+        const bool cyukei = middleHeading && source_.SYO_ARI;
+        c_.setFace(kPGothic);
+        c_.setFace(k_.dataFontName);
+        c_.setSize(s_.dataSizeRows);
+        c_.setBold(false);
+        c_.setColour(static_cast<std::uint32_t>(cyukei ? k_.totalColour : k_.subtotalColour));
+        c_.centred(cols_.unit, cols_.price, Y + 4, cyukei ? "[中計]" : "[小計]");
+    }
+
     void headings(const Vertical& v)
     {
         c_.setFace(kPGothic);
@@ -355,7 +393,7 @@ private:
 
     void memo(int r, int Y)
     {
-        const std::string& text = doc_.SGP.cell(col::Memo, r);
+        const std::string& text = g_.cell(col::Memo, r);
         if (text.empty())
             return;
         if (doc_.memoMode == MemoMode::Text) {
@@ -370,7 +408,7 @@ private:
 
     void costLine(int r, int Y, const std::string& mark)
     {
-        const auto& g = doc_.SGP;
+        const auto& g = g_;
         const int y = Y + 25;
         c_.setFace(k_.numberFontName);
         c_.setSize(11);
@@ -411,20 +449,21 @@ private:
     const CompanySettings& k_;
     int h_;
     Columns cols_;
+    TableSource source_;
+    const StringGrid& g_;
     int minDesc_ = 8, minMemo_ = 8;
 };
 
-} // namespace
-
-PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& programDir, const PrintImages& images,
-                             int lineCode, PageRange range, PrintArea area, TextMeasure& measure)
+PageList layoutSheet(const Estimate& doc, const TableSource& source, const std::filesystem::path& programDir,
+                     const PrintImages& images, int lineCode, PageRange range, PrintArea area, TextMeasure& measure)
 {
     const SheetSettings s = SheetSettings::read(programDir, doc);
     PageList out = pageListFor(area, s.landscape);
     auto geometry = PageGeometry::forSheet(area.width, area.height, s.landscape, s.company.sheetLeft,
                                            s.company.sheetUp, lineCode);
     PageCanvas c(out, measure, geometry);
-    SheetPainter painter(c, doc, s, lineCode);
+    SheetPainter painter(c, doc, s, lineCode, source);
+    const StringGrid& grid = source.grid;
 
     int remarkRows = s.company.remarkLines;
     if (!s.landscape)
@@ -432,7 +471,7 @@ PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& p
     const auto capacity = pageCapacity(doc.MUKI, lineCode == 100 ? 1 : lineCode == 80 ? 2 : 0, s.company.remarkLines);
     const int firstCapacity = std::max(1, capacity.first);
     const int laterCapacity = std::max(1, capacity.later);
-    const int last = doc.SGP.rowCount() - 1;
+    const int last = grid.rowCount() - 1;
     int row = range.start <= 1 ? 1 : firstCapacity + 1 + (range.start - 2) * laterCapacity;
     if (row > last)
         return out;
@@ -461,7 +500,7 @@ PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& p
         bool ended = false;
         const int rows = first ? firstCapacity : laterCapacity;
         for (int n = 0; n < rows && row <= last; ++n, ++row) {
-            if (first && remarkRows > 0 && doc.SGP.cell(1, row) == "@") {
+            if (first && remarkRows > 0 && grid.cell(1, row) == "@") {
                 painter.remarks(row, Y, v, remarkRows);
                 ended = true;
                 break;
@@ -476,6 +515,26 @@ PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& p
         first = false;
     }
     return out;
+}
+
+} // namespace
+
+PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& programDir, const PrintImages& images,
+                             int lineCode, PageRange range, PrintArea area, TextMeasure& measure)
+{
+    return layoutSheet(doc, {doc.SGP}, programDir, images, lineCode, range, area, measure);
+}
+
+PageList layoutSurveySheet(const Estimate& doc, const std::filesystem::path& programDir, const PrintImages& images,
+                           int lineCode, PageRange range, PrintArea area, TextMeasure& measure)
+{
+    // Which levels are in use is decided on the sheet's lines as the print
+    // copy decides it: small codes count only under middle and large ones.
+    GridRows lines = SGP_CLEAR(doc.SG1_END());
+    SGP_COPY(lines, doc);
+    PrintCopyFlags flags;
+    DAI_CYU_SYO(lines, flags);
+    return layoutSheet(doc, {doc.SGS, true, flags.SYO_ARI}, programDir, images, lineCode, range, area, measure);
 }
 
 } // namespace yorozu

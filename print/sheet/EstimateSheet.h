@@ -21,4 +21,12 @@ PageList layoutEstimateSheet(const Estimate& doc, const std::filesystem::path& p
                              const PrintImages& images, int lineCode, PageRange range, PrintArea area,
                              TextMeasure& measure);
 
+// The quantity-survey statement of the print kind "積算": the same sheet,
+// whose table lists the survey copy SGS (built with its continuation rows
+// just before) with the level tags of the headings, a note on the first
+// page of an estimate that the lines are on a separate sheet, and the
+// later pages labelled as the statement's.
+PageList layoutSurveySheet(const Estimate& doc, const std::filesystem::path& programDir, const PrintImages& images,
+                           int lineCode, PageRange range, PrintArea area, TextMeasure& measure);
+
 } // namespace yorozu
