@@ -1,5 +1,6 @@
 #include "print/sheet/SheetLayouts.h"
 
+#include "print/sheet/CoverPage.h"
 #include "print/sheet/EstimateSheet.h"
 
 namespace yorozu {
@@ -9,21 +10,20 @@ std::optional<PageList> SheetLayouts::layout(const LayoutRequest& request, const
     auto& measure = measures_[request.area.dpi];
     if (!measure)
         measure = std::make_unique<QtTextMeasure>(request.area.dpi);
-    switch (request.renderer) {
-    case Renderer::PRINT24:
-    case Renderer::PRINT24_PP:
-    case Renderer::PRINT_YOKO:
-    case Renderer::PRINT_YOKO_PP: {
-        auto pages = layoutEstimateSheet(sources.doc, sources.programDir, sources.images, request.lineCode,
-                                         request.range, request.area, *measure);
-        // A preview of nothing still shows one empty page.
-        if (isPreviewRenderer(request.renderer) && pages.pages.empty())
-            pages.pages.emplace_back();
-        return pages;
-    }
-    default:
-        return std::nullopt;
-    }
+    const auto& s = sources;
+    PageList pages;
+    if (isCoverRenderer(request.renderer))
+        pages = layoutCoverPage(s.doc, s.programDir, s.images, request.area, *measure);
+    else if (isSurveyRenderer(request.renderer))
+        pages = layoutSurveySheet(s.doc, s.programDir, s.images, request.lineCode, request.range, request.area,
+                                  *measure);
+    else
+        pages = layoutEstimateSheet(s.doc, s.programDir, s.images, request.lineCode, request.range, request.area,
+                                    *measure);
+    // A preview of nothing still shows one empty page.
+    if (isPreviewRenderer(request.renderer) && pages.pages.empty())
+        pages.pages.emplace_back();
+    return pages;
 }
 
 } // namespace yorozu

@@ -8,9 +8,8 @@
 
 namespace yorozu {
 
-// The renderers this program has, measuring with Qt's font metrics at the
-// printer's resolution. The survey and cover renderers are not here yet:
-// they give nothing.
+// The renderers of the estimate, survey and cover prints, measuring with
+// Qt's font metrics at the printer's resolution.
 class SheetLayouts final : public PageLayouts {
 public:
     std::optional<PageList> layout(const LayoutRequest& request, const PrintSources& sources) override;
