@@ -7,9 +7,11 @@
 #include "print/page/PageCanvas.h"
 #include "print/printer/PrintDevice.h"
 #include "print/printer/PrinterList.h"
+#include "print/sheet/CoverPage.h"
 #include "print/sheet/EstimateSheet.h"
 #include "print/support/Sheets.h"
 #include "core/copies/PrintCopy.h"
+#include "core/copies/Survey.h"
 
 #include "../files/support/TempFolder.h"
 
@@ -178,6 +180,69 @@ TEST_F(CupsQueue, EveryKindOfSheetPrintsWithItsTitleCustomerAmountAndPages)
             EXPECT_NE(text.find("¥25.-"), std::string::npos) << text;
         }
     }
+}
+
+// The text of the queue's last PDF without blanks: the reading order of
+// pdftotext mixes neighbouring texts.
+std::string printedText()
+{
+    std::string text;
+    for (char ch : commandOutput("pdftotext -layout " + output() + " -"))
+        if (ch != ' ' && ch != '\n')
+            text += ch;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "　") == 0) {
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+TEST_F(CupsQueue, TheSurveyAndTheCoverPrintWithTheirJapaneseText)
+{
+    test::TempFolder dir;
+    test::writeSettings(dir.path(), "SET3.INI", {"[社名]=山田建設株式会社", "[敬称]=様", "[KOUJI_CHK]=1"});
+    Estimate doc;
+    doc.KNAME = "青空商事";
+    doc.Bangou = "42";
+    doc.Kouji = "倉庫改修工事";
+    test::fillLines(doc, {{"A", "仮設工事", "1", "式", "1000"}, {"", "足場", "1", "式", "500"},
+                          {"B", "本体工事", "1", "式", "2000"}});
+    doc.setPRN_S(1);
+    doc.recalculateAll();
+    ASSERT_TRUE(SYUKEI_MAKE(doc, PrintCopySettings{}).completed);
+    SEKISAN_MAKE(doc, PrintCopySettings{});
+
+    auto printer = queuePrinter();
+    const QRectF area = printer->pageRect(QPrinter::DevicePixel);
+    const PrintArea printArea{int(area.width()), int(area.height()), printer->resolution()};
+    QtTextMeasure measure(printer->resolution());
+    PrintImages images;
+
+    const auto survey = layoutSurveySheet(doc, dir.path(), images, 118, {1, 9999}, printArea, measure);
+    ASSERT_EQ(survey.pages.size(), 1u);
+    ASSERT_EQ(printPages(survey, *printer), "");
+    waitForQueue();
+    std::string text = printedText();
+    for (const char* expected : {"◎見積明細は別紙参照ください。", "仮設工事", "本体工事", "青空商事様", "00000042"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+    EXPECT_EQ(text.find("足場"), std::string::npos) << "the lines are on the separate sheet: " << text;
+
+    doc.clear(); // the cover needs no line
+    doc.KNAME = "青空商事";
+    doc.Kouji = "倉庫改修工事";
+    const auto cover = layoutCoverPage(doc, dir.path(), images, printArea, measure);
+    ASSERT_EQ(cover.pages.size(), 1u);
+    std::remove(output().c_str());
+    ASSERT_EQ(printPages(cover, *printer), "");
+    waitForQueue();
+    text = printedText();
+    EXPECT_NE(commandOutput("pdfinfo " + output()).find("Pages:           1"), std::string::npos);
+    for (const char* expected : {"御見積書", "青空商事様", "(倉庫改修工事)", "山田建設株式会社"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
 }
 
 } // namespace
