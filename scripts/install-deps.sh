@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   dpkg-dev shared-mime-info
   cups cups-filters printer-driver-cups-pdf poppler-utils
+  libreoffice-draw-nogui emf2svg
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -26,10 +26,15 @@ struct ExportResult {
 
 // Writes every page of `pages` into `folder` (made when missing), replacing
 // files of the same name. A write that fails ends the export at that page
-// with its message; the pages written before it stay. `pageWritten` runs
-// after each page file (1-based), so a window can show the page it wrote.
+// with its message naming the file; the pages written before it stay.
+// `pageWritten` runs after each page file (1-based), so a window can show
+// the page it wrote; for the PDF it runs once, with the last page. A name
+// that FNAME_CHECK refuses writes nothing.
 ExportResult exportPages(const PageList& pages, ExportFormat format, const std::filesystem::path& folder,
                          const std::string& name, const std::function<void(int page)>& pageWritten = {});
+
+// The message for an export name left empty.
+inline constexpr const char* kNoExportNameMessage = "ファイル名の指定がありません。\r\n\r\n中止しました。";
 
 // The name an export proposes: the date as "yyyy年MM月dd日" followed by the
 // customer's text exactly as typed.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -301,4 +302,94 @@ TEST(CliSearch, PrintsTheFilesWithEveryTermNewestFirst)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(runCli({"search", dir.string()}, scratch).status, 2);
     EXPECT_EQ(runCli({"search", (dir / "missing").string(), "山田"}, scratch).status, 1);
+}
+
+// export: the files of the preview's export buttons, written without a window.
+TEST(CliExport, WritesEveryPageIntoTheFolderInEachFormat)
+{
+    const struct {
+        const char* format;
+        std::vector<std::string> files;
+        std::string magic; // how each file begins
+        size_t magicAt;
+    } cases[] = {
+        {"wmf", {"見積-1.WMF", "見積-2.WMF"}, " EMF", 40},
+        {"jpg", {"見積-1.jpg", "見積-2.jpg"}, "\xFF\xD8\xFF", 0},
+        {"pdf", {"見積.pdf"}, "%PDF", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        Scratch scratch;
+        const fs::path out = scratch.dir() / "new" / "MetaFile"; // made when missing
+        const auto run = runCli({"--program-dir", "program", "export", "subtotals.qte", "--format", c.format,
+                                 out.string(), "見積"},
+                                scratch);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::string listed;
+        for (const auto& f : c.files) {
+            listed += (out / f).string() + "\n";
+            const std::string bytes = fileBytes(out / f);
+            EXPECT_EQ(bytes.substr(c.magicAt, c.magic.size()), c.magic) << f;
+        }
+        EXPECT_EQ(run.out, listed);
+    }
+}
+
+TEST(CliExport, WithoutANameTheWindowsProposalIsUsed)
+{
+    Scratch scratch;
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    char date[64];
+    std::strftime(date, sizeof date, "%Y年%m月%d日", &today);
+    const auto run =
+        runCli({"--program-dir", "program", "export", "subtotals.qte", "--format", "wmf", scratch.dir().string()},
+               scratch);
+    EXPECT_EQ(run.status, 0) << run.err;
+    // The customer of the estimate, space included, as typed.
+    EXPECT_TRUE(fs::exists(scratch.dir() / (std::string(date) + "株式会社 山田工務店-1.WMF"))) << run.out;
+}
+
+TEST(CliExport, RefusedNamesAndUsageErrorsWriteNothing)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--format", "wmf", "OUT", "a.b"}, "登録ファイル名に使用できない文字が含まれています。\n\n\\ / : . ; * ? \" < > |"},
+        {{"--format", "jpg", "OUT", ""}, "ファイル名の指定がありません。\n\n中止しました。"},
+        {{"OUT", "見積"}, "usage: yorozu-cli"},
+        {{"--format", "bmp", "OUT"}, "usage: yorozu-cli"},
+        {{"--format", "pdf"}, "usage: yorozu-cli"},
+        {{"--format", "pdf", "OUT", "A", "B"}, "usage: yorozu-cli"},
+    };
+    for (const auto& c : cases) {
+        Scratch scratch;
+        std::vector<std::string> args = {"--program-dir", "program", "export", "subtotals.qte"};
+        for (const auto& a : c.args)
+            args.push_back(a == "OUT" ? (scratch.dir() / "out").string() : a);
+        SCOPED_TRACE(c.says);
+        const auto run = runCli(args, scratch);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch.dir() / "out"));
+    }
+    Scratch scratch;
+    EXPECT_EQ(runCli({"--program-dir", "program", "pdf", "subtotals.qte", "x.pdf", "--format", "pdf"}, scratch).status,
+              2)
+        << "--format belongs to export";
+}
+
+TEST(CliExport, AFolderThatCannotBeMadeFailsAndNamesTheFile)
+{
+    Scratch scratch;
+    std::ofstream(scratch.dir() / "plain-file") << "x";
+    const fs::path out = scratch.dir() / "plain-file" / "MetaFile";
+    const auto run =
+        runCli({"--program-dir", "program", "export", "subtotals.qte", "--format", "jpg", out.string(), "見積"},
+               scratch);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find((out / "見積-1.jpg").string()), std::string::npos) << run.err;
 }

@@ -12,7 +12,7 @@ const std::map<std::string, Command>& commandNames()
     static const std::map<std::string, Command> names = {
         {"sheet", Command::Sheet},         {"totals", Command::Totals},   {"print-copy", Command::PrintCopy},
         {"survey", Command::Survey},       {"rewrite", Command::Rewrite}, {"messages", Command::Messages},
-        {"pages", Command::Pages},         {"pdf", Command::Pdf},
+        {"pages", Command::Pages},         {"pdf", Command::Pdf},         {"export", Command::Export},
         {"search", Command::Search},
     };
     return names;
@@ -48,8 +48,12 @@ std::string usageText()
            "                   page, kind, x, y, x2, y2, face, size, bold, colour,\n"
            "                   pen width, pen style, corner, text (device pixels)\n"
            "  pdf OUT.pdf      writes the printed pages as a PDF file\n"
+           "  export --format wmf|jpg|pdf DIR [NAME]\n"
+           "                   writes the pages as the preview's export does, into DIR:\n"
+           "                   NAME-1.WMF... (metafiles), NAME-1.jpg... or NAME.pdf;\n"
+           "                   NAME defaults to today's date and the customer's name\n"
            "\n"
-           "Print options (pages, pdf): --kind invoice|delivery|rough|unit-price|cost,\n"
+           "Print options (pages, pdf, export): --kind invoice|delivery|rough|unit-price|cost,\n"
            "--no-date, --pages S-E, --cover, --dpi N (default 600),\n"
            "--paper A4|B5|A3 (default A4).\n"
            "\n"
@@ -129,6 +133,13 @@ ParseResult parseArguments(const std::vector<std::string>& args,
             if (p != "A4" && p != "B5" && p != "A3")
                 return usageError("unknown paper " + p);
             options.print.paper = p;
+        } else if (!optionsEnded && a == "--format") {
+            if (i + 1 >= args.size())
+                return usageError("--format needs wmf, jpg or pdf");
+            const std::string& f = args[++i];
+            if (f != "wmf" && f != "jpg" && f != "pdf")
+                return usageError("unknown format " + f);
+            options.exportFormat = f;
         } else if (!optionsEnded && a.size() > 1 && a[0] == '-') {
             return usageError("unknown option " + a);
         } else {
@@ -168,6 +179,25 @@ ParseResult parseArguments(const std::vector<std::string>& args,
         r.options = std::move(options);
         return r;
     }
+    if (options.command == Command::Export) {
+        if (positional.size() < 2)
+            return usageError("no estimate file given");
+        if (positional.size() < 3)
+            return usageError("export needs the folder to write into");
+        if (positional.size() > 4)
+            return usageError("too many arguments");
+        if (options.exportFormat.empty())
+            return usageError("export needs --format wmf, jpg or pdf");
+        options.file = positional[1];
+        options.outFile = positional[2];
+        if (positional.size() == 4)
+            options.exportName = positional[3];
+        ParseResult r;
+        r.options = std::move(options);
+        return r;
+    }
+    if (!options.exportFormat.empty())
+        return usageError("--format belongs to export");
     const bool withOutput = options.command == Command::Rewrite || options.command == Command::Pdf;
     const size_t wanted = withOutput ? 3 : 2;
     if (positional.size() < 2)

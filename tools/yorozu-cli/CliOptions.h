@@ -8,7 +8,7 @@
 
 namespace yorozu::cli {
 
-enum class Command { Sheet, Totals, PrintCopy, Survey, Rewrite, Messages, Pages, Pdf, Search };
+enum class Command { Sheet, Totals, PrintCopy, Survey, Rewrite, Messages, Pages, Pdf, Export, Search };
 
 // The options of a print that the estimate file does not hold.
 struct PrintFlags {
@@ -25,7 +25,9 @@ struct CliOptions {
     Command command = Command::Sheet;
     std::filesystem::path file;       // the estimate read; search: the folder searched
     std::vector<std::string> terms;   // search only: every one must occur
-    std::filesystem::path outFile;    // rewrite and pdf
+    std::filesystem::path outFile;    // rewrite and pdf; export: the folder written into
+    std::string exportFormat;         // export: wmf, jpg or pdf
+    std::optional<std::string> exportName; // export: the name given, else the proposed one
     PrintFlags print;
 };
 

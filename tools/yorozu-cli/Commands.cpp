@@ -131,6 +131,7 @@ int run(Estimate& doc, const CliOptions& options, std::ostream& out, std::ostrea
         return kExitOk;
     case Command::Pages:
     case Command::Pdf:
+    case Command::Export:
         return runPrintCommand(doc, options, out, err);
     case Command::Search:
         break; // runs on a folder, not an estimate

@@ -1,5 +1,5 @@
-// pages and pdf: the print the window makes, laid out for a reference
-// printer of the given resolution and paper, without a window.
+// pages, pdf and export: the print the window makes, laid out for a
+// reference printer of the given resolution and paper, without a window.
 #include "Commands.h"
 
 #include <ostream>
@@ -8,8 +8,10 @@
 
 #include "core/document/Estimate.h"
 #include "files/settings/CompanySettings.h"
+#include "files/estimate/FileNameCheck.h"
 #include "files/settings/CompanySettingsSlots.h"
 #include "print/dispatch/PrintDispatch.h"
+#include "print/export/PageExport.h"
 #include "print/images/PrintImages.h"
 #include "print/page/PageDump.h"
 #include "print/sheet/SheetLayouts.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace yorozu::cli {
@@ -100,6 +103,57 @@ Paper paperOf(const std::string& name)
     return name == "B5" ? Paper::B5 : name == "A3" ? Paper::A3 : Paper::A4;
 }
 
+// The message with its line breaks as a terminal takes them.
+std::string terminalText(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
+// The preview's export buttons without the preview: the name given, or the
+// name the window proposes, checked as the window checks it.
+int exportCommand(const Estimate& doc, const PageList& pages, const CliOptions& options, std::ostream& out,
+                  std::ostream& err)
+{
+    std::string name;
+    if (options.exportName) {
+        name = *options.exportName;
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        name = proposedExportName(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, doc.KNAME);
+    }
+    if (name.empty()) {
+        err << "yorozu-cli: " << terminalText(kNoExportNameMessage) << '\n';
+        return kExitUsage;
+    }
+    if (const auto refused = FNAME_CHECK(name)) {
+        err << "yorozu-cli: " << name << ": " << terminalText(*refused) << '\n';
+        return kExitUsage;
+    }
+    const ExportFormat format = options.exportFormat == "jpg"   ? ExportFormat::Jpeg
+                                : options.exportFormat == "pdf" ? ExportFormat::Pdf
+                                                                : ExportFormat::Metafile;
+    const ExportResult result = exportPages(pages, format, options.outFile, name);
+    // The files written, one a line, also those before a failure.
+    if (format == ExportFormat::Pdf) {
+        if (result.error.empty())
+            out << exportFileName(options.outFile, name, format, 1).string() << '\n';
+    } else {
+        for (int page = 1; page <= result.pagesWritten; ++page)
+            out << exportFileName(options.outFile, name, format, page).string() << '\n';
+    }
+    if (!result.error.empty()) {
+        err << "yorozu-cli: " << terminalText(result.error) << '\n';
+        return kExitFile;
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 int runPrintCommand(Estimate& doc, const CliOptions& options, std::ostream& out, std::ostream& err)
@@ -126,6 +180,8 @@ int runPrintCommand(Estimate& doc, const CliOptions& options, std::ostream& out,
         writePageItems(printer.printed, out);
         return kExitOk;
     }
+    if (options.command == Command::Export)
+        return exportCommand(doc, printer.printed, options, out, err);
     const std::string failed = writePdf(printer.printed, printer.paper(), options.outFile.string());
     if (!failed.empty()) {
         err << "yorozu-cli: " << options.outFile.string() << ": " << failed << '\n';
