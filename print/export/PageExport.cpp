@@ -93,6 +93,8 @@ ExportResult exportPages(const PageList& pages, ExportFormat format, const std::
         return result;
     }
     const int count = static_cast<int>(pages.pages.size());
+    if (count == 0)
+        return result; // nothing to export; a PDF would be a blank page
     if (format == ExportFormat::Pdf) {
         const auto file = exportFileName(folder, name, format, 1);
         const auto part = partName(file);
@@ -110,12 +112,14 @@ ExportResult exportPages(const PageList& pages, ExportFormat format, const std::
         }
         return result;
     }
-    QtTextMeasure measure(pages.dpi); // the widths the pages were laid out with
     for (int i = 0; i < count; ++i) {
         const auto file = exportFileName(folder, name, format, i + 1);
         const Page& page = pages.pages[static_cast<size_t>(i)];
         std::vector<std::uint8_t> bytes;
         if (format == ExportFormat::Metafile) {
+            // The widths the pages were laid out with; one measure a page, as
+            // it keeps every text it measured, each character's start included.
+            QtTextMeasure measure(pages.dpi);
             bytes = metafilePage(pages, page, measure);
         } else {
             std::string why;

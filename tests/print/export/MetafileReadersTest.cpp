@@ -92,16 +92,12 @@ protected:
         landscape.pages = {test::everyKindPage()};
         exported_ = {{"sheet", sheet, {}}, {"landscape", landscape, {}}};
         const fs::path out = dir_->path() / "MetaFile";
-        std::vector<fs::path> all;
         for (auto& e : exported_) {
             const ExportResult r = exportPages(e.list, ExportFormat::Metafile, out, e.name);
             ASSERT_EQ(r.error, "");
             for (int p = 1; p <= r.pagesWritten; ++p)
                 e.files.push_back(exportFileName(out, e.name, ExportFormat::Metafile, p));
-            all.insert(all.end(), e.files.begin(), e.files.end());
         }
-        if (test::haveLibreOffice())
-            libreOfficeDone_ = test::convertWithLibreOffice(all, "svg", dir_->path() / "svg", dir_->path() / "lo");
     }
 
     static void TearDownTestSuite() { dir_.reset(); }
@@ -113,7 +109,6 @@ protected:
 
     static inline std::unique_ptr<test::TempFolder> dir_;
     static inline std::vector<Exported> exported_;
-    static inline bool libreOfficeDone_ = false;
 };
 
 TEST_F(MetafileReaders, WrittenFilesHoldTheirStructure)
@@ -133,7 +128,12 @@ TEST_F(MetafileReaders, LibreOfficePlacesEveryTextWhereThePagePutIt)
 {
     if (!test::haveLibreOffice())
         GTEST_SKIP() << "LibreOffice Draw is not installed (scripts/install-deps.sh installs it)";
-    ASSERT_TRUE(libreOfficeDone_) << "soffice did not finish";
+    // One LibreOffice run for every file: it takes seconds to start.
+    std::vector<fs::path> all;
+    for (const auto& e : exported_)
+        all.insert(all.end(), e.files.begin(), e.files.end());
+    ASSERT_TRUE(test::convertWithLibreOffice(all, "svg", dir_->path() / "svg", dir_->path() / "lo"))
+        << "soffice did not finish";
     for (const auto& e : exported_)
         for (size_t p = 0; p < e.files.size(); ++p) {
             SCOPED_TRACE(e.files[p].string());
