@@ -92,11 +92,10 @@ public:
             out_.roundRect(x, y, x2, y2, it.corner, it.corner);
             break;
         case ItemKind::FillRect:
-            // Without a pen a rectangle leaves out its right and bottom edges.
             useBrush(it.colour);
             out_.select(EmfRecords::kNullPen);
             penSelected_ = false;
-            out_.rectangle(x, y, x2 + 1, y2 + 1);
+            out_.rectangle(x, y, x2, y2);
             break;
         case ItemKind::Image:
             if (!it.image.isNull())

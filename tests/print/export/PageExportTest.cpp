@@ -180,6 +180,7 @@ TEST_F(PageExportTest, JpegIsThePaperAtNinetySixDpiWithThePageOnIt)
         EXPECT_EQ(image.width(), c.width);
         EXPECT_EQ(image.height(), c.height);
         EXPECT_NEAR(image.dotsPerMeterX(), 3780, 2) << "96 dpi stated";
+        EXPECT_FALSE(image.isGrayscale() && image.format() == QImage::Format_Grayscale8) << "three colour channels";
         const auto grey = [&](double deviceX, double deviceY) {
             // device pixels of the page, moved by the offset, at 96 dpi
             return qGray(image.pixel(static_cast<int>((deviceX + 100) * 96 / 600),
