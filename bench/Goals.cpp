@@ -12,6 +12,8 @@ const std::vector<Goal>& goals()
         // growth of 300 / 10,000 = 0.03.
         {"BM_LineRecalculation", "keystroke: KEISAN + running totals + KEISAN_DISP", 0.05, "", 0, 0.2},
         {"BM_WindowKeystroke", "keystroke in the window: digit -> row, totals, status", 2, "", 0, 0},
+        // A screen of rows costs the same whatever the sheet's length.
+        {"BM_SheetPaint", "one screen of the sheet painted (fills, colours, figures)", 8, "", 0, 0.2},
         {"BM_FullRecalculation", "KEISAN_ALL + KEISAN_DISP", 5, "", 0, 0},
         {"BM_PrintCopy", "SYOKEI_MAKE: subtotals at 3 levels, continuation rows", 20, "", 0, 0},
         {"BM_Survey", "SYUKEI_MAKE + SEKISAN_MAKE", 30, "", 0, 0},

@@ -112,6 +112,8 @@ void PartsPanel::buildMenu()
         {nullptr, nullptr},
         {"セル幅設定保存（起動用）", &PartsPanel::N46Click}, {"セル幅設定呼出（起動用）", &PartsPanel::N48Click},
         {nullptr, nullptr},
+        {"グリッド色設定", &PartsPanel::N49Click},
+        {nullptr, nullptr},
         {"DB部品登録", nullptr},                   {"DB部品削除", nullptr},
         {nullptr, nullptr},
         {"部品ｸﾞﾘｯﾄﾞ閉じる", &PartsPanel::SpeedButton23Click},
@@ -128,7 +130,7 @@ void PartsPanel::buildMenu()
                 const bool fromEditor = EditP2->isVisible() || NumP2->isVisible();
                 (this->*h)();
                 if (fromEditor && editMode_ && h != &PartsPanel::N36Click && h != &PartsPanel::OFF1Click &&
-                    h != &PartsPanel::N73Click)
+                    h != &PartsPanel::N73Click && h != &PartsPanel::N49Click)
                     rowStep(1);
             });
     }

@@ -53,6 +53,7 @@ PartsPanel::PartsPanel(QWidget* client, Estimate& estimate, Dialogs& dialogs, st
     pressButtons();
     layOutBars();
     place();
+    applyColours();
     // Ahead of the window's own key handling (Enter moving the focus, Home
     // and End going to the sheet), which the grid and its editors do not take.
     qApp->installEventFilter(this);
@@ -370,10 +371,7 @@ bool PartsPanel::eventFilter(QObject* watched, QEvent* event)
         const bool in = event->type() == QEvent::FocusIn;
         if (!in)
             gridEditing_ = false;
-        QPalette pal = SG2->palette();
-        pal.setColor(QPalette::Highlight, in ? fromWinColor(colors_[7]) : QColor(193, 252, 253));
-        pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-        SG2->setPalette(pal);
+        SG2->setSelectionColor(in ? fromWinColor(colors_[7]) : QColor(193, 252, 253));
         return false;
     }
     if (watched == SG2->viewport())

@@ -83,6 +83,7 @@ public:
     void N46Click();                        // "セル幅設定保存（起動用）"
     void N48Click();                        // "セル幅設定呼出（起動用）"
     void SpeedButton24Click();              // default widths
+    void N49Click();                        // "グリッド色設定"
     // The shape box changed: the grid shows its new widths.
     void shapeChanged();
 
@@ -114,6 +115,11 @@ public:
     bool dropSheetLine(QPoint globalPos, int sheetRow);
     // Places the panel on the window's right side.
     void place();
+    // Takes the colours of the table in: the fixed cells and both bars, the
+    // stripes, the colour bar, the editors; repaints the grid.
+    void applyColours();
+    // The menus' "グリッド色設定", carried out by the window's colour commands.
+    std::function<void()> gridColour;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

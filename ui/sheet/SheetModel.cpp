@@ -1,65 +1,10 @@
 #include "ui/sheet/SheetModel.h"
 
 #include "core/document/Estimate.h"
-#include "core/calc/Numbers.h"
-#include "ui/colors/WinColor.h"
 
 #include <QBrush>
-#include <QColor>
-
-#include <cmath>
-#include <cstdlib>
 
 namespace yorozu {
-
-namespace {
-
-bool isNumberColumn(int col, const Estimate& e, SheetModel::Look look)
-{
-    switch (col) {
-    case col::Quantity:
-    case col::UnitPrice:
-    case col::CostPrice:
-    case col::Amount:
-    case col::CostTotal:
-        return true;
-    case col::Memo:
-        // The totals grid keeps the gross profit there.
-        return look == SheetModel::Look::Totals || e.memoMode == MemoMode::Numeric;
-    default:
-        return false;
-    }
-}
-
-bool looksNumeric(const std::string& s)
-{
-    if (s.empty())
-        return false;
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
-}
-
-// "##0.0" followed by "%": one decimal, half away from zero.
-QString percentText(const std::string& s)
-{
-    if (s.empty())
-        return {};
-    if (!looksNumeric(s))
-        return QString::fromStdString(s);
-    const double v = std::strtod(s.c_str(), nullptr);
-    const double r = std::round(std::abs(v) * 10.0) / 10.0;
-    return (v < 0 && r != 0 ? QStringLiteral("-") : QString()) + QString::number(r, 'f', 1) + QStringLiteral("%");
-}
-
-} // namespace
-
-QString screenText(const std::string& text)
-{
-    QString s = QString::fromStdString(text);
-    s.replace(QLatin1Char('\\'), QChar(0x00A5));
-    return s;
-}
 
 SheetModel::SheetModel(Estimate& estimate, StringGrid& grid, Look look, const Colors& colors, QObject* parent)
     : QAbstractTableModel(parent), estimate_(estimate), grid_(grid), look_(look), colors_(colors),
@@ -77,20 +22,14 @@ int SheetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : grid_.colCount();
 }
 
+CellSource SheetModel::source() const
+{
+    return CellSource{grid_, look_, colors_, estimate_.memoMode, estimate_.editorDecimals};
+}
+
 QString SheetModel::displayText(int col, int gridRow) const
 {
-    const std::string& text = grid_.cell(col, gridRow);
-    if (col == col::Rate)
-        return percentText(text);
-    if (isNumberColumn(col, estimate_, look_)) {
-        if (text.empty())
-            return {};
-        if (!looksNumeric(text))
-            // A numeric memo that is no number is not shown; other cells show their raw text.
-            return col == col::Memo ? QString() : screenText(text);
-        return QString::fromStdString(STR_COMMA(text, estimate_.editorDecimals));
-    }
-    return screenText(text);
+    return cellText(source(), col, gridRow);
 }
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const
@@ -105,58 +44,29 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return QString::fromStdString(grid_.cell(col, gridRow));
     case Qt::BackgroundRole:
-        return background(col, gridRow);
+        return QBrush(cellFill(source(), col, gridRow));
     case Qt::ForegroundRole:
-        return foreground(col, gridRow);
+        return QBrush(cellInk(source(), col, gridRow));
     case Qt::TextAlignmentRole:
         return alignment(col);
+    case RowKindRole:
+        return static_cast<int>(rowKind(look_, grid_, gridRow));
     default:
         return {};
     }
 }
 
-QVariant SheetModel::background(int col, int gridRow) const
-{
-    if (col == col::No)
-        return QBrush(look_ == Look::Totals ? QColor(0, 255, 255) : fromWinColor(colors_[look_ == Look::Parts ? 4 : 1]));
-    if (look_ == Look::Totals) {
-        if (grid_.cell(col::TaxExempt, gridRow) == "1")
-            return QBrush(QColor(0, 255, 0));
-        return QBrush(gridRow % 2 == 0 ? QColor(209, 211, 254) : QColor(Qt::white));
-    }
-    if (col == col::Cyu)
-        return QBrush(QColor(157, 255, 255));
-    if (col == col::Dai || col == col::Syo)
-        return QBrush(Qt::white);
-    if (grid_.cell(col::TaxExempt, gridRow) == "1")
-        return QBrush(QColor(0, 255, 0));
-    if (gridRow % 2 == 0)
-        return QBrush(fromWinColor(colors_[look_ == Look::Parts ? 5 : 2]));
-    return QBrush(Qt::white);
-}
-
-QVariant SheetModel::foreground(int col, int gridRow) const
-{
-    if (isNumberColumn(col, estimate_, look_)) {
-        const std::string& t = grid_.cell(col, gridRow);
-        if (t.find('.') != std::string::npos)
-            return QBrush(QColor(255, 0, 255));
-        if (!t.empty() && t[0] == '-')
-            return QBrush(QColor(255, 0, 0));
-    }
-    static const int fontSlots[StringGrid::kColumns] = {3, 9, -1, -1, -1, -1, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-    if ((col >= 2 && col <= 5) || (col == col::No && look_ == Look::Totals))
-        return QBrush(QColor(0, 0, 128));
-    const int slot = fontSlots[col];
-    return QBrush(fromWinColor(colors_[static_cast<size_t>(slot)]));
-}
-
 QVariant SheetModel::alignment(int col) const
 {
-    if ((col >= col::Dai && col <= 5) || col == col::Unit || col == col::No || col == col::Rate)
+    switch (placementOf(look_, col, estimate_.memoMode)) {
+    case Placement::Centre:
+    case Placement::Percent:
         return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignVCenter);
-    if (isNumberColumn(col, estimate_, look_))
+    case Placement::Figure:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Placement::Left:
+        break;
+    }
     return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

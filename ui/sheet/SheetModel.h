@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/sheet/CellLook.h"
+
 #include <QAbstractTableModel>
 
 #include <array>
@@ -10,10 +12,11 @@ namespace yorozu {
 class Estimate;
 class StringGrid;
 
-// A sheet grid as a table model (SG1, the totals grid SG_KEI or the parts
-// grid SG2, each with its own look): model row r is grid row r + 1 (row 0 of
-// the grid holds the headings, shown in the horizontal header), model column
-// c is grid column c (column 0 the row numbers). Cells are read from the
+// A sheet grid as a table model (SG1, the totals grid SG_KEI, a print copy
+// or the parts grid SG2, each with its own look, CellLook.h): model row r is
+// grid row r + 1 (row 0 of the grid holds the headings, shown in the
+// horizontal header), model column c is grid column c (column 0 the row
+// numbers). Cells are read from the
 // grid on demand, so a sheet of ten thousand rows costs what the visible
 // part costs. The model never writes cells: the editors do, through the
 // document, and the document's change notices come back here.
@@ -21,7 +24,9 @@ class SheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Colors = std::array<std::int32_t, 21>;
-    enum class Look { Sheet, Totals, Parts };
+    using Look = GridLook;
+    // What the row is (RowKind, as an int): headings and totals are drawn in bold.
+    static constexpr int RowKindRole = Qt::UserRole + 1;
 
     SheetModel(Estimate& estimate, StringGrid& grid, Look look, const Colors& colors, QObject* parent = nullptr);
 
@@ -43,8 +48,7 @@ public:
     QString displayText(int col, int gridRow) const;
 
 private:
-    QVariant background(int col, int gridRow) const;
-    QVariant foreground(int col, int gridRow) const;
+    CellSource source() const;
     QVariant alignment(int col) const;
 
     Estimate& estimate_;
@@ -53,9 +57,5 @@ private:
     const Colors& colors_;
     int rows_;
 };
-
-// The grid text as the screen shows it: the IPA faces draw "\" as a
-// backslash, so the yen sign the program stores as "\" is shown as "¥".
-QString screenText(const std::string& text);
 
 } // namespace yorozu

@@ -11,7 +11,8 @@ namespace yorozu {
 SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), grid_(model.grid()), model_(model)
 {
     setModel(&model_);
-    setItemDelegate(new SheetDelegate(this));
+    delegate_ = new SheetDelegate(this);
+    setItemDelegate(delegate_);
     verticalHeader()->hide();
     // Fixed-size rows keep a ten-thousand-row sheet as cheap as a short one.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -24,10 +25,7 @@ SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), g
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
     setTabKeyNavigation(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Highlight, QColor(0, 255, 255));
-    pal.setColor(QPalette::HighlightedText, Qt::black);
-    setPalette(pal);
+    setSelectionColor(QColor(0, 255, 255));
     // The user's width changes belong to the document: the profiles save them.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int newSize) {
         if (!applying_ && newSize > 0)
@@ -58,6 +56,14 @@ void SheetView::setFixedColors(const QColor& fill, const QColor& text)
                                                      "border: 0px; border-right: 1px solid #606060; "
                                                      "border-bottom: 1px solid #606060; padding: 0px; }")
                                           .arg(fill.name(), text.name()));
+}
+
+void SheetView::setSelectionColor(const QColor& fill)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Highlight, fill);
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+    setPalette(pal);
 }
 
 int SheetView::currentCol() const

@@ -4,6 +4,7 @@
 
 namespace yorozu {
 
+class SheetDelegate;
 class SheetModel;
 class StringGrid;
 
@@ -22,6 +23,9 @@ public:
     void applyWidths();
     // Colours of the fixed cells (the header row and the row-number column).
     void setFixedColors(const QColor& fill, const QColor& text);
+    // The fill of selected cells (the view's highlight colour).
+    void setSelectionColor(const QColor& fill);
+    SheetDelegate& cellDelegate() const { return *delegate_; }
 
     int currentCol() const;
     int currentGridRow() const;
@@ -38,6 +42,7 @@ protected:
 private:
     StringGrid& grid_;
     SheetModel& model_;
+    SheetDelegate* delegate_;
     bool applying_ = false;
 };
 

@@ -20,9 +20,7 @@ TotalsGrid::TotalsGrid(Estimate& estimate, const std::array<std::int32_t, 21>& c
     view_->setObjectName(QStringLiteral("SG_KEI"));
     view_->setToolTip(QStringLiteral("右クリックで閉じる。　ドラッグで移動可能"));
     view_->setFixedColors(QColor(0, 255, 255), QColor(0, 0, 128));
-    QPalette pal = view_->palette();
-    pal.setColor(QPalette::Highlight, QColor(255, 255, 0));
-    view_->setPalette(pal);
+    view_->setSelectionColor(QColor(255, 255, 0));
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
     view_->hide();

@@ -58,6 +58,13 @@ namespace yorozu {
     X(MemoDisplay, "MEMO_DISP_CAPClick")                                                                               \
     X(WideDisplay, "StaticText16Click")                                                                                \
     X(ColourMenu, "SpeedButton2Click")                                                                                 \
+    X(FocusColour, "N56Click")                /* "フォーカス色設定": the editors' colour */                          \
+    X(GridColour, "N57Click")                 /* "グリッド色設定": fixed cells, their text, stripes */               \
+    X(TextColour, "N58Click")                 /* "文字色設定": the text colour of each column */                     \
+    X(DefaultColours, "N55Click")             /* "既定値に戻す" */                                                    \
+    X(PartsGridColour, "N49Click")            /* the parts grid's "グリッド色設定" */                                 \
+    X(PrintCopyDisplay, "SGPToggleClick")     /* show or hide the print copy SGP */                                    \
+    X(SurveyCopyDisplay, "SGSToggleClick")    /* show or hide the survey copy SGS */                                   \
     X(ResetSheetWidths, "SpeedButton22Click")                                                                          \
     X(RateConversionMenu, "KAKERITU_IKATUClick")                                                                       \
     X(RateFromCost, "N76Click")               /* unit price := cost x multiplier */                                    \

@@ -86,6 +86,7 @@ PartsPanel* installPartsPanel(TYorozu& w, QWidget* client, std::unique_ptr<Parts
 
     auto& hooks = w.hooks();
     w.commands().set(Command::PartsPanel, [panel] { panel->SpeedButton23Click(); });
+    panel->gridColour = [&w] { w.commands().trigger(Command::PartsGridColour); };
     hooks.partsSave = [panel] { panel->BUHIN_KAKIDASI(); };
     hooks.partsReset = [panel] { panel->resetAfterSettings(); };
 

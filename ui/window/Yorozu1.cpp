@@ -135,6 +135,8 @@ void TYorozu::buildWidgets()
     sheet_->setGeometry(20, 185, 979, 464);
 
     totalsGrid_ = new TotalsGrid(estimate_, state_.colors.values, client, sheet_);
+    // The print copies over the sheet, and the colour commands.
+    installColours(*this, colours_);
 
     keys_ = new FunctionKeys(
         this, client, [this](int pos) { guarded("menu", [&] { runMenuItem(pos); }); },

@@ -2,6 +2,7 @@
 
 #include "core/document/Estimate.h"
 #include "ui/window/CommandHooks.h"
+#include "ui/window/ColourWiring.h"
 #include "ui/window/CommandTable.h"
 #include "ui/app/Desktop.h"
 #include "ui/window/RoomContext.h"
@@ -87,6 +88,7 @@ public:
     TotalsGrid& totalsGrid() { return *totalsGrid_; }
     PartsPanel* partsPanel() { return partsPanel_; }
     Browser& browser() { return *browser_; }
+    WindowColours& colours() { return colours_; }
     QComboBox* CB1 = nullptr;   // the unit list of the sheet's unit editor
     QTimer* Timer1 = nullptr;   // the save reminder
     QLabel* DATA_PATH = nullptr;
@@ -190,6 +192,7 @@ private:
     bool exitDecided_ = false;
     std::unique_ptr<BrowserHost> browserHost_;
     Browser* browser_ = nullptr;
+    WindowColours colours_;
 };
 
 } // namespace yorozu
