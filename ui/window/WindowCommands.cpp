@@ -19,6 +19,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+#include <algorithm>
 #include <chrono>
 
 namespace yorozu::commands {
@@ -135,8 +137,10 @@ void openWebPage(TYorozu& w)
 void wideDisplay(TYorozu& w)
 {
     const int screenWidth = w.desktop().screen().width();
+    // The whole window, its frame included, is as wide as the screen.
+    const int frame = std::max(0, w.frameGeometry().width() - w.width());
     if (screenWidth > TYorozu::kDesignWidth && w.width() == TYorozu::kDesignWidth)
-        w.resize(screenWidth, w.height());
+        w.resize(screenWidth - frame, w.height());
     else
         w.resize(TYorozu::kDesignWidth, w.height());
 }

@@ -343,6 +343,12 @@ void TYorozu::FormClose()
 bool TYorozu::event(QEvent* e)
 {
     const bool r = QMainWindow::event(e);
+    if (e->type() == QEvent::Show && !framed_) {
+        // Before the first show the frame was only guessed: with its real
+        // width and height the window must still fit the work area.
+        framed_ = true;
+        fitIntoWorkArea();
+    }
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return r;

@@ -190,6 +190,7 @@ private:
     std::unique_ptr<PartsHost> partsHost_;
     PartsPanel* partsPanel_ = nullptr;
     bool exitDecided_ = false;
+    bool framed_ = false; // fitted again once the window's frame was known
     std::unique_ptr<BrowserHost> browserHost_;
     Browser* browser_ = nullptr;
     WindowColours colours_;

@@ -43,8 +43,9 @@ TEST_F(LayoutTest, WideDisplayTogglesBetweenDesignAndScreenWidth)
     onDesktop(1280, 1000);
     auto& win = start();
     EXPECT_EQ(win.width(), 1024);
+    // Wide: the whole window, frame included, is as wide as the screen.
     win.StaticText16Click();
-    EXPECT_EQ(win.width(), 1280);
+    EXPECT_EQ(win.frameGeometry().width(), 1280);
     win.StaticText16Click();
     EXPECT_EQ(win.width(), 1024);
 
@@ -52,7 +53,8 @@ TEST_F(LayoutTest, WideDisplayTogglesBetweenDesignAndScreenWidth)
     win.StaticText16Click();
     win.close();
     start();
-    EXPECT_EQ(w().width(), 1280);
+    QApplication::processEvents();
+    EXPECT_EQ(w().frameGeometry().width(), 1280);
 }
 
 TEST_F(LayoutTest, AScreenOfTheDesignWidthNeverWidens)
