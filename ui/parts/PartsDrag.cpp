@@ -3,6 +3,7 @@
 
 #include "core/document/Estimate.h"
 #include "core/document/PartsTransfer.h"
+#include "core/document/RowBlock.h"
 #include "ui/parts/PartsHost.h"
 #include "ui/sheet/SheetModel.h"
 #include "ui/sheet/SheetView.h"
@@ -26,14 +27,29 @@ bool PartsPanel::gridMouse(QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
-        if (m->button() == Qt::LeftButton) {
-            pressPos_ = m->globalPosition().toPoint();
-            pressed_ = true;
+        if (m->button() != Qt::LeftButton)
+            return false;
+        // Outside edit mode the number cell picks its row up, to move it.
+        const QModelIndex i = SG2->indexAt(m->position().toPoint());
+        if (!editMode_ && i.isValid() && i.column() == col::No) {
+            moveFrom_ = i.row() + 1;
+            return true;
         }
+        pressPos_ = m->globalPosition().toPoint();
+        pressed_ = true;
         return false;
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
+        if (moveFrom_ != 0) {
+            if (!(m->buttons() & Qt::LeftButton)) {
+                moveFrom_ = 0;
+                return false;
+            }
+            if (!QApplication::overrideCursor())
+                QApplication::setOverrideCursor(Qt::SizeVerCursor);
+            return true;
+        }
         if (dragging_)
             return true;
         if (!pressed_ || !(m->buttons() & Qt::LeftButton))
@@ -52,6 +68,17 @@ bool PartsPanel::gridMouse(QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         pressed_ = false;
+        if (moveFrom_ != 0) {
+            const int from = moveFrom_;
+            moveFrom_ = 0;
+            if (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+            const QModelIndex i = SG2->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            // Released off the rows, or on its own row, the row stays.
+            if (i.isValid() && i.row() + 1 != from)
+                SG2RowMoved(from, i.row() + 1);
+            return true;
+        }
         if (!dragging_)
             return false;
         dragging_ = false;
@@ -65,6 +92,16 @@ bool PartsPanel::gridMouse(QEvent* event)
     default:
         return false;
     }
+}
+
+void PartsPanel::SG2RowMoved(int from, int to)
+{
+    // The page file takes the new order at the next switch or at shutdown.
+    moveSheetRow(estimate_.SG2, from, to);
+    dragging_ = false;
+    gridChanged();
+    SG2->setFocus(Qt::OtherFocusReason);
+    setCurrent(currentCol(), to);
 }
 
 bool PartsPanel::dropSheetLine(QPoint globalPos, int sheetRow)

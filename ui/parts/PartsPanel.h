@@ -113,6 +113,8 @@ public:
     // A sheet line released over the screen position: registered as a part
     // when it is over a data row of the grid.
     bool dropSheetLine(QPoint globalPos, int sheetRow);
+    // A row of the grid dragged by its number cell to another row.
+    void SG2RowMoved(int from, int to);
     // Places the panel on the window's right side.
     void place();
     // Takes the colours of the table in: the fixed cells and both bars, the
@@ -184,6 +186,8 @@ private:
     QPoint pressPos_;
     bool pressed_ = false;
     bool dragging_ = false;
+    // A row picked up by its number cell: its row, 0 when none.
+    int moveFrom_ = 0;
     // The drag of a bar.
     QPoint barPress_;
 };

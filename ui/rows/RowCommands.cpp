@@ -8,6 +8,7 @@
 #include "core/document/RowOps.h"
 #include "files/settings/WidthProfile.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/rows/LineDrag.h"
 #include "ui/sheet/SheetEditRules.h"
 #include "ui/sheet/SheetEditor.h"
 #include "ui/sheet/SheetEditorText.h"
@@ -152,12 +153,19 @@ void RowRoom::blockPaste(bool insert)
 
 void RowRoom::dragMode()
 {
-    sheetDrag_ = true;
-    const int c = sheet_.currentCol();
-    if ((c >= col::Dai && c <= 4) || c == 6)
-        textDrag_ = true;
-    else
-        numericDrag_ = true;
+    // The sheet, and the editor that serves the current cell: a press on
+    // the one the user sees starts the drag.
+    lineDrag_->sheetAuto = true;
+    switch (editorForColumn(sheet_.currentCol(), context_.estimate.memoMode)) {
+    case SheetEditorKind::Text:
+        lineDrag_->textAuto = true;
+        break;
+    case SheetEditorKind::Numeric:
+        lineDrag_->numericAuto = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void RowRoom::rowMoved(int from, int to)
@@ -166,7 +174,7 @@ void RowRoom::rowMoved(int from, int to)
     sheetChanged();
     // The cursor goes with the row it was on.
     sheet_.setCurrentCell(sheet_.currentCol(), to);
-    sheetDrag_ = false;
+    lineDrag_->sheetAuto = false;
     editor_.focusSheet();
 }
 

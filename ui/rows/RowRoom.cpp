@@ -2,6 +2,8 @@
 // commands in the window's table and the drag of a row by its number.
 #include "ui/rows/RowRoom.h"
 
+#include "ui/rows/LineDrag.h"
+
 #include "ui/sheet/SheetEditor.h"
 #include "ui/sheet/SheetView.h"
 #include "ui/window/CommandHooks.h"
@@ -26,6 +28,10 @@ RowRoom::RowRoom(const RoomContext& context, SheetView& sheet, SheetEditor& edit
     buildMenu();
     buildButtons(buttons);
     sheet_.viewport()->installEventFilter(this);
+    // After the row move's filter, so that a sheet in automatic drag mode
+    // drags its line even from the number cell.
+    lineDrag_ = new LineDrag(sheet_, editor_);
+    lineDrag_->beep = [this] { doBeep(); };
     QPointer<RowRoom> self(this);
     context_.estimate.addListener([self](Change c) {
         if (self && (c == Change::Options || c == Change::Layout))
@@ -126,9 +132,33 @@ void RowRoom::doBeep()
         beep();
 }
 
+bool RowRoom::sheetDragAuto() const
+{
+    return lineDrag_->sheetAuto;
+}
+
+bool RowRoom::textDragAuto() const
+{
+    return lineDrag_->textAuto;
+}
+
+bool RowRoom::numericDragAuto() const
+{
+    return lineDrag_->numericAuto;
+}
+
 void RowRoom::endDrags()
 {
-    sheetDrag_ = textDrag_ = numericDrag_ = false;
+    lineDrag_->end();
+}
+
+void RowRoom::setLineDrop(std::function<bool()> partsShown, std::function<void(QPoint, int)> dropped)
+{
+    lineDrag_->partsShown = std::move(partsShown);
+    lineDrag_->dropped = [this, dropped = std::move(dropped)](QPoint at) {
+        if (dropped)
+            dropped(at, sheet_.currentGridRow());
+    };
 }
 
 bool RowRoom::eventFilter(QObject* watched, QEvent* event)

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace yorozu {
 
+class LineDrag;
 class SheetEditor;
 class SheetView;
 
@@ -48,10 +49,15 @@ public:
 
     const RowBlock& block() const { return block_; }
     // The drag modes: the sheet's, and that of its text and numeric editors.
-    bool sheetDragAuto() const { return sheetDrag_; }
-    bool textDragAuto() const { return textDrag_; }
-    bool numericDragAuto() const { return numericDrag_; }
+    bool sheetDragAuto() const;
+    bool textDragAuto() const;
+    bool numericDragAuto() const;
+    // Every drag mode back to manual, a line drag in progress ended.
     void endDrags();
+    // The drag of the current line onto the parts grid: whether the grid is
+    // shown (a manual drag off the text editor needs it), and where the line
+    // was released.
+    void setLineDrop(std::function<bool()> partsShown, std::function<void(QPoint globalPos, int row)> dropped);
 
     // The system beep; tests count it.
     std::function<void()> beep;
@@ -82,7 +88,7 @@ private:
     SheetEditor& editor_;
     std::function<void()> focusCustomer_;
     RowBlock block_;
-    bool sheetDrag_ = false, textDrag_ = false, numericDrag_ = false;
+    LineDrag* lineDrag_ = nullptr;
     // A row being dragged by its number: the row it was pressed on.
     int dragFrom_ = 0;
     QPoint pressAt_;

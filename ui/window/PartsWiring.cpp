@@ -7,6 +7,7 @@
 #include "ui/header/HeaderFields.h"
 #include "ui/parts/PartsHost.h"
 #include "ui/parts/PartsPanel.h"
+#include "ui/rows/RowRoom.h"
 #include "ui/sheet/SheetDrop.h"
 #include "ui/sheet/SheetEditor.h"
 #include "ui/sheet/SheetView.h"
@@ -57,14 +58,12 @@ public:
         sheet.setCurrentCell(sheet.currentCol(), std::min(sheet.currentGridRow() + 1, e.SG1.rowCount() - 1));
         return true;
     }
-    bool sheetLineDragged() const override { return lineDrag && lineDrag->dragging(); }
-    void endSheetLineDrag() override
+    bool sheetLineDragged() const override
     {
-        if (lineDrag)
-            lineDrag->end();
+        const RowRoom& rows = w_.rowRoom();
+        return rows.sheetDragAuto() || rows.textDragAuto() || rows.numericDragAuto();
     }
-
-    LineDragSource* lineDrag = nullptr;
+    void endSheetLineDrag() override { w_.rowRoom().endDrags(); }
 
 private:
     TYorozu& w_;
@@ -96,11 +95,9 @@ PartsPanel* installPartsPanel(TYorozu& w, QWidget* client, std::unique_ptr<Parts
     editor.partsHasFocus = [panel] { return panel->hasFocus(); };
     editor.partsWheel = [panel](int step) { panel->wheel(step); };
 
-    // A line of the sheet dragged off its text editor onto the grid.
-    WindowPartsHost* h = host.get();
-    h->lineDrag = new LineDragSource(
-        editor.Edit1, [panel] { return panel->isShown(); }, [] { QApplication::beep(); },
-        [&w, panel](QPoint at) { panel->dropSheetLine(at, w.sheet().currentGridRow()); });
+    // A line of the sheet dragged onto the grid.
+    w.rowRoom().setLineDrop([panel] { return panel->isShown(); },
+                            [panel](QPoint at, int row) { panel->dropSheetLine(at, row); });
     keep = std::move(host);
     return panel;
 }

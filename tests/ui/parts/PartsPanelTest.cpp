@@ -283,6 +283,45 @@ TEST_F(PartsPanelTest, ASheetLineDraggedOntoTheGridBecomesAPartWithItsCostRatio)
     EXPECT_EQ(readFile("BUHIN1_1.LST")[1], "2,,,,,,,配管工事,,,,式,1000,700,,,70.0,");
 }
 
+TEST_F(PartsPanelTest, ARowDraggedByItsNumberMovesWholeAndReachesThePageFileAtTheNextSwitch)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    auto* vp = parts().SG2->viewport();
+    auto dragNumber = [this, vp](int from, int to) {
+        QTest::mousePress(vp, Qt::LeftButton, {}, cellCentre(*parts().SG2, col::No, from));
+        QTest::mouseMove(vp, cellCentre(*parts().SG2, col::No, to));
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, cellCentre(*parts().SG2, col::No, to));
+    };
+    const auto sheetBefore = doc().SG1.rowCount();
+    dragNumber(1, 3);
+    const auto& g = doc().SG2;
+    const std::vector<std::string> order{"ナット", "ワッシャー", "ボルト", "アンカー", "キャップ"};
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g.cell(col::Description, r), order[static_cast<size_t>(r - 1)]);
+        EXPECT_EQ(g.cell(col::No, r), std::to_string(r));
+    }
+    EXPECT_EQ(g.cell(col::UnitPrice, 3), "120") << "the prices go with the name";
+    EXPECT_EQ(parts().SG2->currentGridRow(), 3);
+    EXPECT_EQ(doc().SG1.rowCount(), sheetBefore) << "no part was dragged onto the sheet";
+    // The page file keeps its order until the page is left.
+    EXPECT_EQ(readFile("BUHIN1_1.LST")[0], "1,,,,,,,ボルト,,M8,,本,120,80,,,66.6,");
+    QTest::mouseClick(parts().BUHIN_BTN[1], Qt::LeftButton);
+    const auto page = readFile("BUHIN1_1.LST");
+    EXPECT_EQ(page[0], "1,,,,,,,ナット,,M8,,個,30,20,,,66.6,");
+    EXPECT_EQ(page[2], "3,,,,,,,ボルト,,M8,,本,120,80,,,66.6,");
+    EXPECT_EQ(page.size(), 30u);
+
+    // In edit mode the number cell moves nothing.
+    QTest::mouseClick(parts().BUHIN_BTN[0], Qt::LeftButton);
+    parts().ON1Click();
+    dragNumber(1, 3);
+    EXPECT_EQ(g.cell(col::Description, 1), "ナット");
+    EXPECT_EQ(g.cell(col::Description, 3), "ボルト");
+}
+
 TEST_F(PartsPanelTest, EditModeTypesPricesAndTheCostRatioFollows)
 {
     writeCatalogue();
