@@ -101,39 +101,72 @@ void PartsPanel::buildEditors()
 
 void PartsPanel::buildMenu()
 {
-    PopupMenu = new QMenu(SG2);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu3"));
-    const std::pair<const char*, void (PartsPanel::*)()> items[] = {
-        {"行挿入", &PartsPanel::N35Click},          {"行削除", &PartsPanel::N36Click},
-        {"行複写", &PartsPanel::N37Click},          {"行貼り付け", &PartsPanel::N38Click},
-        {nullptr, nullptr},
-        {"編集モードON", &PartsPanel::ON1Click},    {"編集モードOFF", &PartsPanel::OFF1Click},
-        {"部品ソート", &PartsPanel::N73Click},
-        {nullptr, nullptr},
-        {"セル幅設定保存（起動用）", &PartsPanel::N46Click}, {"セル幅設定呼出（起動用）", &PartsPanel::N48Click},
-        {nullptr, nullptr},
-        {"グリッド色設定", &PartsPanel::N49Click},
-        {nullptr, nullptr},
-        {"DB部品登録", nullptr},                   {"DB部品削除", nullptr},
-        {nullptr, nullptr},
-        {"部品ｸﾞﾘｯﾄﾞ閉じる", &PartsPanel::SpeedButton23Click},
+    // The grid's menu and its editors' menu carry the same commands. From an
+    // editor the open editor is placed again afterwards; after inserting,
+    // copying or pasting a row, and after switching edit mode on, one row
+    // lower (on the last row it stays).
+    enum class After { Nothing, Place, StepDown };
+    using Handler = void (PartsPanel::*)();
+    const struct {
+        const char* gridName;
+        const char* editorName; // nullptr: not on the editors' menu
+        const char* gridText;
+        const char* editorText;
+        Handler handler;
+        After after;
+    } items[] = {
+        {"N35", "N42", "行挿入", "行挿入", &PartsPanel::N35Click, After::StepDown},
+        {"N36", "N43", "行削除", "行削除", &PartsPanel::N36Click, After::Place},
+        {"N37", "N44", "行複写", "行複写", &PartsPanel::N37Click, After::StepDown},
+        {"N38", "N45", "行貼り付け", "行貼り付け", &PartsPanel::N38Click, After::StepDown},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, After::Nothing},
+        {"ON1", "ON2", "編集モードON", "編集モードON", &PartsPanel::ON1Click, After::StepDown},
+        {"OFF1", "OFF2", "編集モードOFF", "編集モードOFF", &PartsPanel::OFF1Click, After::Nothing},
+        {"N73", nullptr, "部品ソート", nullptr, &PartsPanel::N73Click, After::Nothing},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, After::Nothing},
+        {"N46", "N47", "セル幅設定保存（起動用）", "セル幅設定保存（起動用）", &PartsPanel::N46Click, After::Place},
+        {"N48", "N50", "セル幅設定呼出（起動用）", "セル幅設定呼出（起動用）", &PartsPanel::N48Click, After::Place},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, After::Nothing},
+        {"N49", "N51", "グリッド色設定", "グリッド色設定", &PartsPanel::N49Click, After::Place},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, After::Nothing},
+        {"DB1", "DB3", "DB部品登録", "DB部品登録", nullptr, After::Nothing},
+        {"DB2", "DB4", "DB部品削除", "DB部品削除", nullptr, After::Nothing},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, After::Nothing},
+        {"N39", "N52", "部品ｸﾞﾘｯﾄﾞ閉じる", "部品グリッド閉じる", &PartsPanel::SpeedButton23Click, After::Nothing},
     };
-    for (const auto& [text, handler] : items) {
-        if (!text) {
+    PopupMenu = new QMenu(SG2);
+    PopupMenu->setObjectName(QStringLiteral("PartsMenu"));
+    EditorMenu = new QMenu(SG2);
+    EditorMenu->setObjectName(QStringLiteral("PartsEditorMenu"));
+    for (const auto& item : items) {
+        if (!item.gridName) {
             PopupMenu->addSeparator();
+            EditorMenu->addSeparator();
             continue;
         }
-        QAction* a = PopupMenu->addAction(QString::fromUtf8(text));
-        if (handler)
-            connect(a, &QAction::triggered, this, [this, h = handler] {
-                // From an editor the command places the open editor again.
-                const bool fromEditor = EditP2->isVisible() || NumP2->isVisible();
+        QAction* a = PopupMenu->addAction(QString::fromUtf8(item.gridText));
+        a->setObjectName(QString::fromLatin1(item.gridName));
+        if (item.handler)
+            connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+        if (!item.editorName)
+            continue;
+        QAction* e = EditorMenu->addAction(QString::fromUtf8(item.editorText));
+        e->setObjectName(QString::fromLatin1(item.editorName));
+        if (item.handler)
+            connect(e, &QAction::triggered, this, [this, h = item.handler, after = item.after] {
                 (this->*h)();
-                if (fromEditor && editMode_ && h != &PartsPanel::N36Click && h != &PartsPanel::OFF1Click &&
-                    h != &PartsPanel::N73Click && h != &PartsPanel::N49Click)
+                if (!editMode_ || !isShown())
+                    return;
+                if (after == After::StepDown)
                     rowStep(1);
+                else if (after == After::Place && (EditP2->isVisible() || NumP2->isVisible()))
+                    openEditor(); // loaded too: a deleted row brings the next one under it
             });
     }
+    Edit2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { EditorMenu->popup(Edit2->mapToGlobal(at)); });
+    NumEdit2->setPopupMenu(EditorMenu);
 }
 
 // ---- edit mode

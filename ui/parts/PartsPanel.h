@@ -63,7 +63,8 @@ public:
     TLeftEdit* Edit2 = nullptr;
     QFrame* NumP2 = nullptr;
     TSaNumEdit* NumEdit2 = nullptr;
-    QMenu* PopupMenu = nullptr; // the grid's menu; the editors' is the same with their placing
+    QMenu* PopupMenu = nullptr;  // the grid's menu
+    QMenu* EditorMenu = nullptr; // its editors' menu: the same commands, the editor placed again after them
 
     // ---- commands
     void SpeedButton23Click();              // "部品": open or close

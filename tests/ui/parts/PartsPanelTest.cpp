@@ -11,6 +11,7 @@
 #include "ui/sheet/SheetView.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
@@ -354,6 +355,51 @@ TEST_F(PartsPanelTest, EditModeTypesPricesAndTheCostRatioFollows)
     EXPECT_FALSE(parts().EditP2->isVisible());
     EXPECT_FALSE(parts().NumP2->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), parts().SG2);
+}
+
+TEST_F(PartsPanelTest, TheEditorsMenuActsOnTheRowAndPlacesTheEditorAgain)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    auto& p = parts();
+    p.SG2->setCurrentCell(col::Description, 2);
+    p.ON1Click();
+    ASSERT_EQ(QApplication::focusWidget(), p.Edit2);
+    // A right click on the editor opens the panel's editor menu, not the
+    // line edit's own.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), p.Edit2->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(p.Edit2, &menuEvent);
+    EXPECT_TRUE(p.EditorMenu->isVisible());
+    p.EditorMenu->hide();
+    EXPECT_EQ(p.NumEdit2->PopupMenu(), p.EditorMenu);
+    auto editorItem = [&p](const char* name) {
+        auto* a = p.EditorMenu->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    EXPECT_EQ(editorItem("N52")->text(), QStringLiteral("部品グリッド閉じる"));
+    EXPECT_EQ(p.PopupMenu->findChild<QAction*>(QStringLiteral("N39"))->text(), QStringLiteral("部品ｸﾞﾘｯﾄﾞ閉じる"));
+
+    // Insert: the cursor stays on the part that moved down, its editor open.
+    const auto& g = doc().SG2;
+    editorItem("N42")->trigger();
+    EXPECT_EQ(g.cell(col::Description, 2), "");
+    EXPECT_EQ(g.cell(col::Description, 3), "ナット");
+    EXPECT_EQ(p.SG2->currentGridRow(), 3);
+    EXPECT_EQ(p.Edit2->text(), QStringLiteral("ナット"));
+    EXPECT_EQ(QApplication::focusWidget(), p.Edit2);
+    // Delete: the next part comes under the editor, which shows it.
+    editorItem("N43")->trigger();
+    EXPECT_EQ(p.SG2->currentGridRow(), 3);
+    EXPECT_EQ(p.Edit2->text(), QStringLiteral("ワッシャー"));
+    // The grid's own menu leaves the cursor where it is.
+    p.PopupMenu->findChild<QAction*>(QStringLiteral("N35"))->trigger();
+    EXPECT_EQ(p.SG2->currentGridRow(), 3);
+    // On the last row the step down is refused and the cursor stays.
+    p.SG2->setCurrentCell(col::Description, g.rowCount() - 1);
+    editorItem("N44")->trigger();
+    EXPECT_EQ(p.SG2->currentGridRow(), g.rowCount() - 1);
 }
 
 TEST_F(PartsPanelTest, InsertKeepsAPartTogetherAndSortPutsTheNamesInOrder)
