@@ -175,7 +175,7 @@ void Estimate::recalculateLine(int row)
     KEISAN(*this, row);
     KINGAKU_KEI = URI_KEISAN(*this, row);
     KEISAN_DISP(*this);
-    notify(Change::Cells);
+    notify(DocumentChange::rows(row, row));
     notify(Change::Totals);
 }
 

@@ -97,7 +97,7 @@ Estimate::Estimate()
     setUpPartsGrid(SG2, Sunpou);
 }
 
-void Estimate::notify(Change change) const
+void Estimate::notify(const DocumentChange& change) const
 {
     for (const auto& l : listeners_)
         if (l)

@@ -25,6 +25,29 @@ enum class MemoMode { Text, Numeric };
 // What changed, for the views that show the document.
 enum class Change { Cells, Layout, Header, Options, Totals };
 
+// A change notice: its kind and, for cells, the rows of SG1 it touched.
+// A bare kind stands for the whole sheet (a read, a full recalculation, a
+// row inserted or moved), whose row count may have changed too; the line
+// recalculation names its one row, so a view repaints that row and nothing
+// more.
+struct DocumentChange {
+    // Not explicit: notify(Change::Cells) is the whole-sheet notice.
+    DocumentChange(Change k) : kind(k) {}
+    static DocumentChange rows(int first, int last)
+    {
+        DocumentChange c(Change::Cells);
+        c.firstRow = first;
+        c.lastRow = last;
+        return c;
+    }
+
+    bool wholeSheet() const { return firstRow == 0; }
+
+    Change kind;
+    int firstRow = 0; // 0: every row
+    int lastRow = 0;
+};
+
 // One estimate: the sheet SG1 with its header fields and options, the money
 // fields and status texts derived from it, and the copies the printing and
 // the totals view are built into. The window shows and edits it; every rule
@@ -96,11 +119,12 @@ public:
     void recalculateAll();
     // The line recalculation after one row changed: KEISAN for the row,
     // KINGAKU_KEI := URI_KEISAN (kept up to date by that row's difference
-    // alone), then KEISAN_DISP.
+    // alone), then KEISAN_DISP; the totals notice follows that row's cells
+    // notice.
     void recalculateLine(int row);
 
     // ---- change notices
-    using Listener = std::function<void(Change)>;
+    using Listener = std::function<void(const DocumentChange&)>;
     // A listener stays until it is removed by the number addListener gave it.
     std::size_t addListener(Listener listener)
     {
@@ -112,7 +136,7 @@ public:
         if (id < listeners_.size())
             listeners_[id] = nullptr;
     }
-    void notify(Change change) const;
+    void notify(const DocumentChange& change) const;
 
 private:
     std::vector<Listener> listeners_;

@@ -10,8 +10,8 @@ OpenEstimateResult openEstimate(Estimate& doc, const std::filesystem::path& prog
                                 const std::filesystem::path& file)
 {
     int loadedMuki = doc.MUKI;
-    const auto listener = doc.addListener([&doc, &programDir, &loadedMuki](Change change) {
-        if (change != Change::Options || doc.MUKI == loadedMuki)
+    const auto listener = doc.addListener([&doc, &programDir, &loadedMuki](const DocumentChange& change) {
+        if (change.kind != Change::Options || doc.MUKI == loadedMuki)
             return;
         loadedMuki = doc.MUKI;
         applyWindowCompanySettings(OrientationSettings::ofMUKI(programDir, doc.MUKI).window(doc.memoMode), doc);

@@ -33,8 +33,8 @@ RowRoom::RowRoom(const RoomContext& context, SheetView& sheet, SheetEditor& edit
     lineDrag_ = new LineDrag(sheet_, editor_);
     lineDrag_->beep = [this] { doBeep(); };
     QPointer<RowRoom> self(this);
-    context_.estimate.addListener([self](Change c) {
-        if (self && (c == Change::Options || c == Change::Layout))
+    context_.estimate.addListener([self](const DocumentChange& c) {
+        if (self && (c.kind == Change::Options || c.kind == Change::Layout))
             self->refreshMemoCaption();
     });
     refreshMemoCaption();

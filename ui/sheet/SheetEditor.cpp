@@ -94,8 +94,8 @@ SheetEditor::SheetEditor(QTableView* sheet, Estimate& estimate, std::filesystem:
         return keyEvent(watched, static_cast<QKeyEvent*>(e));
     });
     qApp->installEventFilter(windowFilter_);
-    estimate_.addListener([this, alive = std::weak_ptr<bool>(alive_)](Change change) {
-        if (change == Change::Cells && !alive.expired())
+    estimate_.addListener([this, alive = std::weak_ptr<bool>(alive_)](const DocumentChange& change) {
+        if (change.kind == Change::Cells && !alive.expired())
             syncOpenEditor();
     });
     // The headings are no cells: a click on one selects no column and moves

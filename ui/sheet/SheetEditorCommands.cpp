@@ -105,7 +105,6 @@ void SheetEditor::N9Click()
         text = column1Text(text);
     estimate_.SG1.setCell(c, row, text);
     estimate_.recalculateAll();
-    written(0);
     reloadOpenEditor();
 }
 
@@ -119,15 +118,13 @@ void SheetEditor::N12Click()
     estimate_.SG1.setCell(c, row, std::string());
     // An emptied quantity or price must not leave its old amount behind.
     estimate_.recalculateLine(row);
-    written(row);
     reloadOpenEditor();
 }
 
 void SheetEditor::N54Click()
 {
     const int row = currentRow();
-    yorozu::N54Click(estimate_, row);
-    written(row);
+    yorozu::N54Click(estimate_, row); // its line recalculation repaints the row
     sheet_->viewport()->update();
     if (beep)
         beep();

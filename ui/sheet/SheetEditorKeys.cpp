@@ -102,7 +102,6 @@ bool SheetEditor::Edit1KeyDown(int key, Qt::KeyboardModifiers modifiers)
     int from = c;
     if (*ek == EditKey::Enter && c == col::Dai && fillDiscountLine(estimate_.SG1, row)) {
         estimate_.recalculateLine(row);
-        written(row);
         from = col::Unit; // and on from the unit to the unit price
     }
     const auto move = textEditorMove(*ek, from, row, shape);

@@ -22,8 +22,8 @@ void SheetEditor::NumEdit1Change()
     estimate_.SG1.setCell(editCol_, editRow_, NumEdit1->Text().toStdString());
     if (staleRow_ == editRow_)
         staleRow_ = 0;
+    // The recalculation's notices repaint the row and the totals.
     estimate_.recalculateLine(editRow_);
-    written(editRow_);
 }
 
 void SheetEditor::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers modifiers)
@@ -120,10 +120,8 @@ void SheetEditor::settleStaleLine()
         return;
     const int row = staleRow_;
     staleRow_ = 0;
-    if (row < estimate_.SG1.rowCount()) {
+    if (row < estimate_.SG1.rowCount())
         estimate_.recalculateLine(row);
-        written(row);
-    }
 }
 
 Enzan::EditorEcho SheetEditor::editorEcho()

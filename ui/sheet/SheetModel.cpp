@@ -4,6 +4,8 @@
 
 #include <QBrush>
 
+#include <algorithm>
+
 namespace yorozu {
 
 SheetModel::SheetModel(Estimate& estimate, StringGrid& grid, Look look, const Colors& colors, QObject* parent)
@@ -100,11 +102,13 @@ void SheetModel::cellsChanged()
         emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
 }
 
-void SheetModel::rowChanged(int gridRow)
+void SheetModel::rowsChanged(int firstGridRow, int lastGridRow)
 {
-    if (gridRow < 1 || gridRow > rows_)
+    const int first = std::max(firstGridRow, 1);
+    const int last = std::min(lastGridRow, rows_);
+    if (first > last)
         return;
-    emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, columnCount() - 1));
+    emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
 }
 
 void SheetModel::headingsChanged()

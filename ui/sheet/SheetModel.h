@@ -40,7 +40,10 @@ public:
     // After the cells changed: repaints, and follows a changed row count.
     void cellsChanged();
     // After one row changed (the editors' write-through).
-    void rowChanged(int gridRow);
+    void rowChanged(int gridRow) { rowsChanged(gridRow, gridRow); }
+    // After the cells of grid rows first to last changed, the row count
+    // staying: repaints those rows only.
+    void rowsChanged(int firstGridRow, int lastGridRow);
     // After the headings changed.
     void headingsChanged();
 

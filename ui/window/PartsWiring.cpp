@@ -36,7 +36,6 @@ public:
     void recalculateLine(int row) override
     {
         w_.estimate().recalculateLine(row);
-        w_.showTotals();
     }
     void focusCustomer() override { w_.header().KNAME->setFocus(Qt::OtherFocusReason); }
     void hideTotalsGrid() override

@@ -58,7 +58,7 @@ TYorozu::TYorozu(std::filesystem::path programDir, Dialogs& dialogs, Desktop des
     f.setPixelSize(12);
     setFont(f);
     buildWidgets();
-    estimate_.addListener([this](Change c) { onDocumentChange(c); });
+    estimate_.addListener([this](const DocumentChange& c) { onDocumentChange(c); });
     FormCreate();
     // The panel starts from the settings the start-up has read.
     partsPanel_ = installPartsPanel(*this, centralWidget(), partsHost_);
@@ -224,11 +224,14 @@ void TYorozu::registerOwnCommands()
         commands_.set(command, [this, handler] { handler(*this); });
 }
 
-void TYorozu::onDocumentChange(Change change)
+void TYorozu::onDocumentChange(const DocumentChange& change)
 {
-    switch (change) {
+    switch (change.kind) {
     case Change::Cells:
-        sheetModel_->cellsChanged();
+        if (change.wholeSheet())
+            sheetModel_->cellsChanged();
+        else
+            sheetModel_->rowsChanged(change.firstRow, change.lastRow);
         break;
     case Change::Layout:
         sheetModel_->headingsChanged();
@@ -246,7 +249,7 @@ void TYorozu::onDocumentChange(Change change)
             totalsGrid_->hide();
         break;
     case Change::Totals:
-        sheetModel_->cellsChanged();
+        // The figures of the rows came with their cells notice.
         showTotals();
         break;
     }
@@ -268,8 +271,7 @@ void TYorozu::setOuterHeight(int h)
 
 void TYorozu::recalculateAll()
 {
-    estimate_.recalculateAll();
-    showTotals();
+    estimate_.recalculateAll(); // its totals notice shows the totals
 }
 
 RoomContext TYorozu::roomContext()

@@ -164,7 +164,7 @@ private:
     // Lays the window's contents out on its client area: the sheet takes the
     // width and the height it is given, the label bar stays at the bottom.
     void layoutClient();
-    void onDocumentChange(Change change);
+    void onDocumentChange(const DocumentChange& change);
 
     std::filesystem::path programDir_;
     Dialogs& dialogs_;

@@ -11,8 +11,8 @@ class RateConversion : public ::testing::Test {
 protected:
     RateConversion()
     {
-        doc.addListener([this](Change c) {
-            if (c == Change::Totals)
+        doc.addListener([this](const DocumentChange& c) {
+            if (c.kind == Change::Totals)
                 ++recalculations;
         });
     }

@@ -207,12 +207,29 @@ TEST_F(TotalsTest, AmountsBeyondThirtyTwoBits)
     EXPECT_EQ(doc.panels[3], "税込合計 = 5,250,000,000");
 }
 
-TEST_F(TotalsTest, RecalculationNotifiesTheViews)
+// The full recalculation may touch any row; the line recalculation names its
+// row, so a view repaints that one row and not the sheet.
+TEST_F(TotalsTest, RecalculationNotifiesTheViewsOfTheRowsItTouched)
 {
-    std::vector<Change> seen;
-    doc.addListener([&](Change c) { seen.push_back(c); });
+    doc.SG1.setCell(col::Quantity, 3, "2");
+    doc.SG1.setCell(col::UnitPrice, 3, "50");
+    std::vector<DocumentChange> seen;
+    doc.addListener([&](const DocumentChange& c) { seen.push_back(c); });
+
     doc.recalculateAll();
-    EXPECT_EQ(seen, (std::vector<Change>{Change::Cells, Change::Totals}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, Change::Cells);
+    EXPECT_TRUE(seen[0].wholeSheet());
+    EXPECT_EQ(seen[1].kind, Change::Totals);
+
+    seen.clear();
+    doc.recalculateLine(3);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].kind, Change::Cells);
+    EXPECT_FALSE(seen[0].wholeSheet());
+    EXPECT_EQ(seen[0].firstRow, 3);
+    EXPECT_EQ(seen[0].lastRow, 3);
+    EXPECT_EQ(seen[1].kind, Change::Totals);
 }
 
 TEST_F(TotalsTest, TaxOfExactMultiplesLosesNoYen)

@@ -353,15 +353,17 @@ TEST_F(EstimateRead, UnreadableFileIsAnErrorNamingIt)
 
 TEST_F(EstimateRead, EndsWithTheFullRecalculationAfterTheRows)
 {
-    std::vector<Change> changes;
-    doc.addListener([&](Change c) { changes.push_back(c); });
+    std::vector<DocumentChange> changes;
+    doc.addListener([&](const DocumentChange& c) { changes.push_back(c); });
     auto lines = neutralHeader();
     lines.push_back("1,,,,,,,品,,,1.5,m,3,,,,,");
     ASSERT_TRUE(read(lines).ok);
     ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.back(), Change::Totals);
+    EXPECT_EQ(changes.back().kind, Change::Totals);
     ASSERT_GE(changes.size(), 2u);
-    EXPECT_EQ(changes[changes.size() - 2], Change::Cells);
+    EXPECT_EQ(changes[changes.size() - 2].kind, Change::Cells);
+    // The rows read may be more than the sheet had: the views take the whole sheet again.
+    EXPECT_TRUE(changes[changes.size() - 2].wholeSheet());
 }
 
 TEST_F(EstimateRead, AmountsAreComputedAgainUnderTheCurrentFractionMode)

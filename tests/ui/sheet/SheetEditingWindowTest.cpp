@@ -4,12 +4,14 @@
 #include "controls/numedit/SaNumEdit.h"
 #include "ui/header/HeaderFields.h"
 #include "ui/sheet/SheetEditor.h"
+#include "ui/sheet/SheetModel.h"
 #include "ui/sheet/SheetView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 namespace yorozu::test {
@@ -61,6 +63,51 @@ TEST_F(SheetEditingWindowTest, ALineTypedWithTheKeyboardReachesTheTotals)
     EXPECT_EQ(g.cell(col::Unit, 1), "pc");
     EXPECT_EQ(g.cell(col::CostTotal, 1), "3600");
     EXPECT_EQ(g.cell(col::Rate, 1), "60.6");
+}
+
+// A digit typed on a long sheet repaints its own row and the totals, once
+// each: repainting the whole sheet, or the row again after its notice, is
+// what made typing lag behind the keys.
+TEST_F(SheetEditingWindowTest, OneDigitRepaintsItsRowAndTheTotalsOnce)
+{
+    auto& win = start();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    for (int row = 1; row <= 20; ++row)
+        fillLine(row, "Bolt", "2", "100");
+    win.recalculateAll();
+    auto& ed = win.sheetEditor();
+    win.sheet().setFocus();
+    ed.moveTo(col::UnitPrice, 7);
+    ASSERT_EQ(QApplication::focusWidget(), ed.NumEdit1);
+
+    std::vector<DocumentChange> notices;
+    const auto listener = doc().addListener([&](const DocumentChange& c) { notices.push_back(c); });
+    QSignalSpy repaints(&win.sheetModel(), &QAbstractItemModel::dataChanged);
+    QTest::keyClick(ed.NumEdit1, Qt::Key_5);
+    doc().removeListener(listener);
+
+    const std::string price = doc().SG1.cell(col::UnitPrice, 7);
+    ASSERT_NE(price, "100");
+    EXPECT_EQ(doc().SG1.cell(col::Amount, 7), std::to_string(2 * std::stoi(price)));
+    const std::string total = std::to_string(19 * 200 + 2 * std::stoi(price));
+    EXPECT_TRUE(win.header().TOTALKIN->text().remove(',').contains(QString::fromStdString(total)))
+        << win.header().TOTALKIN->text().toStdString();
+
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].kind, Change::Cells);
+    EXPECT_FALSE(notices[0].wholeSheet());
+    EXPECT_EQ(notices[0].firstRow, 7);
+    EXPECT_EQ(notices[0].lastRow, 7);
+    EXPECT_EQ(notices[1].kind, Change::Totals);
+
+    ASSERT_EQ(repaints.size(), 1);
+    const auto from = repaints[0][0].value<QModelIndex>();
+    const auto to = repaints[0][1].value<QModelIndex>();
+    EXPECT_EQ(from.row(), 6); // model row 6 is grid row 7
+    EXPECT_EQ(to.row(), 6);
+    EXPECT_EQ(from.column(), 0);
+    EXPECT_EQ(to.column(), win.sheetModel().columnCount() - 1);
 }
 
 TEST_F(SheetEditingWindowTest, HomeAndEndOfTheWindowCompleteThePendingOperation)

@@ -97,7 +97,7 @@ protected:
         layout->addWidget(KNAME);
         layout->addWidget(view);
         applyWidths();
-        doc.addListener([this](Change) { model_->refresh(); });
+        doc.addListener([this](const DocumentChange&) { model_->refresh(); });
         editor = std::make_unique<SheetEditor>(view, doc, std::filesystem::path(programDir.path().toStdString()),
                                                dialogs, [this](int) { model_->refresh(); });
         editor->beep = [this] { ++beeps; };
