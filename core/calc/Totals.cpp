@@ -55,21 +55,15 @@ void setTaxFigures(Estimate& doc, Money amountSum)
         // No figure is shown that the sums could not hold.
         doc.TOTALKIN = kOutOfRangeText;
         doc.ZEI_GAKU = doc.ZEIKOMI_KEI = kMoneyOutOfRange;
-        doc.panels[2] = concat({"消費税 = ", kOutOfRangeText});
-        doc.panels[3] = concat({"税込合計 = ", kOutOfRangeText});
     } else if (doc.UTIZEI) {
         // T = Int(Q - Q / 1.05) = Int(Q / 21)
         const Money t = divide(q, 21 * kScale, Rounding::TowardZero) * kScale;
         doc.TOTALKIN = totalText(wholeYen(amountSum - t));
-        doc.panels[2] = concat({"消費税 = ", formatMoney(t)});
         doc.ZEI_GAKU = t;
-        doc.panels[3] = concat({"税込合計 = ", formatMoney(wholeYen(amountSum))});
         doc.ZEIKOMI_KEI = wholeYen(amountSum);
     } else if (doc.HIKAZEI) {
         doc.TOTALKIN = totalText(amountSum);
-        doc.panels[2] = "消費税 = 0";
         doc.ZEI_GAKU = 0;
-        doc.panels[3] = concat({"税込合計 = ", formatMoney(wholeYen(amountSum))});
         doc.ZEIKOMI_KEI = wholeYen(amountSum);
     } else {
         doc.TOTALKIN = totalText(amountSum);
@@ -77,8 +71,6 @@ void setTaxFigures(Estimate& doc, Money amountSum)
         const Money t = divide(q, 20 * kScale, roundingOf(doc.HASU_MODE)) * kScale;
         doc.ZEI_GAKU = t;
         doc.ZEIKOMI_KEI = amountSum + t;
-        doc.panels[2] = concat({"消費税 = ", formatMoney(t)});
-        doc.panels[3] = concat({"税込合計 = ", formatMoney(doc.ZEIKOMI_KEI)});
     }
 }
 
@@ -136,36 +128,45 @@ Money URI_KEISAN(Estimate& doc, int changedRow)
     return sums->amount;
 }
 
-void KEISAN_DISP(Estimate& doc)
+StatusTexts KEISAN_DISP(const Estimate& doc)
 {
-    doc.panels[4] = concat({"原価計 = ", formatMoney(doc.GENKA_KEI)});
+    StatusTexts panels;
+    // Panels 2 and 3 follow the tax rule the sums were made under.
+    if (!moneyHeld(doc.KAZEI_KEI) || !moneyHeld(doc.KINGAKU_KEI)) {
+        panels[2] = concat({"消費税 = ", kOutOfRangeText});
+        panels[3] = concat({"税込合計 = ", kOutOfRangeText});
+    } else {
+        panels[2] = !doc.UTIZEI && doc.HIKAZEI ? std::string("消費税 = 0") : concat({"消費税 = ", formatMoney(doc.ZEI_GAKU)});
+        panels[3] = concat({"税込合計 = ", formatMoney(doc.ZEIKOMI_KEI)});
+    }
+    panels[4] = concat({"原価計 = ", formatMoney(doc.GENKA_KEI)});
     const char* label = doc.RIEKI_RITU ? "利益率 = " : "原価率 = ";
-    doc.panels[7] = hasuModeName(doc.HASU_MODE);
+    panels[7] = hasuModeName(doc.HASU_MODE);
     if (!moneyHeld(doc.KINGAKU_KEI) || !moneyHeld(doc.GENKA_KEI)) {
-        doc.panels[5] = concat({"粗利計 = ", kOutOfRangeText});
-        doc.panels[6] = concat({label, kOutOfRangeText});
-        return;
+        panels[5] = concat({"粗利計 = ", kOutOfRangeText});
+        panels[6] = concat({label, kOutOfRangeText});
+        return panels;
     }
     if (doc.UTIZEI) {
         // Ceil_New2(K / 1.05 - G) = (20 K - 21 G) / 21, rounded away from zero
         const Money n = doc.KINGAKU_KEI * 20 - doc.GENKA_KEI * 21;
-        doc.panels[5] = concat({"粗利計 = ", formatMoney(divide(n, 21 * kScale, Rounding::AwayFromZero) * kScale)});
+        panels[5] = concat({"粗利計 = ", formatMoney(divide(n, 21 * kScale, Rounding::AwayFromZero) * kScale)});
     } else {
-        doc.panels[5] = concat({"粗利計 = ", formatMoney(doc.KINGAKU_KEI - doc.GENKA_KEI)});
+        panels[5] = concat({"粗利計 = ", formatMoney(doc.KINGAKU_KEI - doc.GENKA_KEI)});
     }
-    doc.panels[6] = label;
+    panels[6] = label;
     if (doc.KINGAKU_KEI != 0 && doc.GENKA_KEI != 0) {
         const Extended k = fixedToExtended(doc.KINGAKU_KEI);
         const Extended g = fixedToExtended(doc.GENKA_KEI);
         const Extended ratio = doc.RIEKI_RITU ? (k - g) / k * 100 : g / k * 100;
-        doc.panels[6] = concat({label, formatPicture(ratio, "##0.0"), "%"});
+        panels[6] = concat({label, formatPicture(ratio, "##0.0"), "%"});
     }
+    return panels;
 }
 
 void Estimate::recalculateAll()
 {
     KINGAKU_KEI = KEISAN_ALL(*this);
-    KEISAN_DISP(*this);
     notify(Change::Cells);
     notify(Change::Totals);
 }
@@ -174,7 +175,6 @@ void Estimate::recalculateLine(int row)
 {
     KEISAN(*this, row);
     KINGAKU_KEI = URI_KEISAN(*this, row);
-    KEISAN_DISP(*this);
     notify(DocumentChange::rows(row, row));
     notify(Change::Totals);
 }

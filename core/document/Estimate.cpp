@@ -172,7 +172,7 @@ void Estimate::UTIZEIClick(bool on)
     if (on)
         HIKAZEI = false;
     recalculateAll();
-    SG_KEI_visible = false;
+    notify(Change::TaxInclusion);
     notify(Change::Options);
 }
 

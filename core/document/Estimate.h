@@ -22,8 +22,10 @@ inline constexpr int No = 0, Dai = 1, Cyu = 2, Syo = 3, Description = 7, TaxExem
 
 enum class MemoMode { Text, Numeric };
 
-// What changed, for the views that show the document.
-enum class Change { Cells, Layout, Header, Options, Totals };
+// What changed, for the views that show the document. TaxInclusion comes
+// from a click on UTIZEI (ticked or cleared), before its Options notice:
+// the totals by classification on screen are closed then.
+enum class Change { Cells, Layout, Header, Options, Totals, TaxInclusion };
 
 // A change notice: its kind and, for cells, the rows of SG1 it touched.
 // A bare kind stands for the whole sheet (a read, a full recalculation, a
@@ -49,7 +51,7 @@ struct DocumentChange {
 };
 
 // One estimate: the sheet SG1 with its header fields and options, the money
-// fields and status texts derived from it, and the copies the printing and
+// fields derived from it, and the copies the printing and
 // the totals view are built into. The window shows and edits it; every rule
 // between the options lives here so that setting an option in code does
 // exactly what a click does.
@@ -77,7 +79,6 @@ public:
     bool SEIQ = false, NOHIN = false, GAISAN = false, TANKA = false, GENKA_P = false;
     bool UTIZEI = false, HIKAZEI = false, RIEKI_RITU = false;
     bool Sunpou = true;
-    bool SG_KEI_visible = false;
     std::string KAKERITU; // multiplier value text of the rate conversion
     std::string MARUME;   // rounding digit of the rate conversion
     MemoMode memoMode = MemoMode::Text;
@@ -87,7 +88,6 @@ public:
     int editorDecimals = 2; // decimal length of the sheet's numeric editor, used by STR_COMMA
     Money KINGAKU_KEI = 0, KAZEI_KEI = 0, GENKA_KEI = 0, ZEI_GAKU = 0, ZEIKOMI_KEI = 0; // yen x 10,000
     std::string TOTALKIN;               // text of the total field
-    std::array<std::string, 8> panels;  // status-bar panel texts; 0 and 1 belong to the window
     RunningTotals lineSums;             // what each row of SG1 adds to the sums, for the line recalculation
 
     // ---- option setters with their rules
@@ -99,7 +99,7 @@ public:
     void setGYOUKAN(int index);
     void setPRN_S(int index);
     void setMUKI(int index);              // the window reloads the orientation's settings on Options
-    void UTIZEIClick(bool on);            // recalculates, hides SG_KEI
+    void UTIZEIClick(bool on);            // recalculates; notices TaxInclusion
     void HIKAZEIClick(bool on);           // recalculates
     void RIEKI_RITUMouseUp(bool on);      // recalculates
     void SunpouClick(bool on);            // shape-column width rule on SG1 and SG2
@@ -115,12 +115,12 @@ public:
     // Options and widths stay as they are.
     void clear();
 
-    // The full recalculation: KINGAKU_KEI := KEISAN_ALL, then KEISAN_DISP.
+    // The full recalculation: KINGAKU_KEI := KEISAN_ALL; the views show the
+    // status texts (KEISAN_DISP) on its totals notice.
     void recalculateAll();
     // The line recalculation after one row changed: KEISAN for the row,
     // KINGAKU_KEI := URI_KEISAN (kept up to date by that row's difference
-    // alone), then KEISAN_DISP; the totals notice follows that row's cells
-    // notice.
+    // alone); the totals notice follows that row's cells notice.
     void recalculateLine(int row);
 
     // ---- change notices

@@ -8,6 +8,7 @@
 
 #include "core/document/Estimate.h"
 #include "core/calc/Numbers.h"
+#include "core/calc/Totals.h"
 #include "core/copies/PrintCopy.h"
 #include "core/copies/Survey.h"
 #include "files/settings/CompanySettings.h"
@@ -65,8 +66,9 @@ int writeTotals(const Estimate& doc, std::ostream& out, std::ostream& err)
         << "ZEI_GAKU=" << fixedText(doc.ZEI_GAKU) << '\n'
         << "ZEIKOMI_KEI=" << fixedText(doc.ZEIKOMI_KEI) << '\n'
         << "TOTALKIN=" << doc.TOTALKIN << '\n';
+    const StatusTexts panels = KEISAN_DISP(doc);
     for (int p = 2; p <= 7; ++p)
-        out << "PANEL" << p << '=' << doc.panels[static_cast<size_t>(p)] << '\n';
+        out << "PANEL" << p << '=' << panels[static_cast<size_t>(p)] << '\n';
     if (totalsHeld(doc))
         return kExitOk;
     err << forTerminal(kTotalsOutOfRangeMessage) << '\n';

@@ -36,12 +36,12 @@ void TotalsGrid::show()
     view_->raise();
     view_->show();
     view_->setFocus();
-    estimate_.SG_KEI_visible = true;
+    wanted_ = true;
 }
 
 void TotalsGrid::hide()
 {
-    estimate_.SG_KEI_visible = false;
+    wanted_ = false;
     if (!view_->isVisible())
         return;
     view_->hide();

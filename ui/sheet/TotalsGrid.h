@@ -24,6 +24,13 @@ public:
     void show();
     void hide();
     bool isShown() const;
+    // Whether the grid is meant to be up: set by show, cleared by hide and
+    // by closeLater. A grid no longer meant to be up goes at the next option
+    // change (the window's rule, TYorozu::onDocumentChange).
+    bool wanted() const { return wanted_; }
+    // Clears the wish without taking the grid down (a clear of the sheet,
+    // the start-up).
+    void closeLater() { wanted_ = false; }
     SheetView& view() { return *view_; }
     SheetModel& model() { return *model_; }
 
@@ -35,6 +42,7 @@ private:
     SheetModel* model_;
     SheetView* view_;
     QWidget* sheet_;
+    bool wanted_ = false;
 };
 
 } // namespace yorozu

@@ -36,7 +36,6 @@ public:
     void setSheetCursor(int col, int row) override { w_.sheet().setCurrentCell(col, row); }
     void hideTotalsGrid() override
     {
-        w_.estimate().SG_KEI_visible = false;
         w_.totalsGrid().hide();
     }
 

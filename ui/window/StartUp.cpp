@@ -1,5 +1,6 @@
 // The start-up sequence of the main window and the files it reads once.
 #include "core/calc/Numbers.h"
+#include "ui/sheet/TotalsGrid.h"
 #include "files/settings/CompanySettingsSlots.h"
 #include "files/estimate/Numbering.h"
 #include "files/settings/PickLists.h"
@@ -121,7 +122,7 @@ void FormCreate(TYorozu& w)
     w.DATA_PATH->resize(std::max(417, w.DATA_PATH->sizeHint().width()), w.DATA_PATH->height());
     // 16.
     setUpTotalsGrid(e.SG_KEI, e.Sunpou);
-    e.SG_KEI_visible = false;
+    w.totalsGrid().closeLater();
     // 17.
     COMBO_YOMIKOMI(w);
     // 18.

@@ -8,6 +8,7 @@
 #include "files/settings/OrientationSettings.h"
 #include "ui/sheet/SheetEditor.h"
 #include "ui/sheet/SheetView.h"
+#include "ui/sheet/TotalsGrid.h"
 #include "ui/window/StatusPanels.h"
 #include "ui/window/WindowRooms.h"
 #include "ui/window/Yorozu1.h"
@@ -72,7 +73,7 @@ void clear(TYorozu& w, bool ask)
     // A cleared sheet is a new estimate: saving it adds a file.
     w.state().currentFile.clear();
     e.TOTALKIN.clear();
-    e.SG_KEI_visible = false;
+    w.totalsGrid().closeLater();
     w.sheet().setCurrentCell(1, 1);
     w.recalculateAll();
     w.BANGOU_CALL();

@@ -1,6 +1,7 @@
 #include "ui/window/Yorozu1.h"
 
 #include "core/calc/Numbers.h"
+#include "core/calc/Totals.h"
 #include "ui/app/AppException.h"
 #include "ui/browser/Browser.h"
 #include "ui/browser/BrowserHost.h"
@@ -244,9 +245,12 @@ void TYorozu::onDocumentChange(const DocumentChange& change)
         break;
     case Change::Options:
         options_->refreshFromDocument();
-        // Ticking the inclusive tax closes the totals grid.
-        if (!estimate_.SG_KEI_visible && totalsGrid_->isShown())
+        if (!totalsGrid_->wanted() && totalsGrid_->isShown())
             totalsGrid_->hide();
+        break;
+    case Change::TaxInclusion:
+        // A click on the inclusive tax closes the totals grid.
+        totalsGrid_->hide();
         break;
     case Change::Totals:
         // The figures of the rows came with their cells notice.
@@ -258,8 +262,9 @@ void TYorozu::onDocumentChange(const DocumentChange& change)
 void TYorozu::showTotals()
 {
     header_->refreshTotal();
+    const StatusTexts texts = KEISAN_DISP(estimate_);
     for (int p = 2; p <= 6; ++p)
-        status_->setText(p, QString::fromStdString(estimate_.panels[static_cast<size_t>(p)]));
+        status_->setText(p, QString::fromStdString(texts[static_cast<size_t>(p)]));
     status_->setText(7, QString::fromStdString(hasuModeName(estimate_.HASU_MODE)));
 }
 

@@ -118,7 +118,7 @@ TEST_F(NumberLimitsTest, TenThousandLinesSumExactlyWhileTheSumFits)
     EXPECT_EQ(doc.ZEI_GAKU, 43499999956500LL * 10000);
     EXPECT_EQ(doc.ZEIKOMI_KEI, 913499999086500LL * 10000);
     EXPECT_EQ(doc.TOTALKIN, "\\869,999,999,130,000-");
-    EXPECT_EQ(doc.panels[3], "税込合計 = 913,499,999,086,500");
+    EXPECT_EQ(KEISAN_DISP(doc)[3], "税込合計 = 913,499,999,086,500");
 
     // Past the 64-bit fixed point of old, where the tax-inclusive total was pinned.
     for (int row = 1; row <= 10000; ++row)
@@ -140,11 +140,11 @@ TEST_F(NumberLimitsTest, TenThousandLargestLinesSumTaxAndShowExactly)
     EXPECT_EQ(doc.ZEI_GAKU, yenDigits("499999999994500000000"));
     EXPECT_EQ(doc.ZEIKOMI_KEI, yenDigits("10499999999884500000000"));
     EXPECT_EQ(doc.TOTALKIN, "\\9,999,999,999,890,000,000,000-");
-    EXPECT_EQ(doc.panels[2], "消費税 = 499,999,999,994,500,000,000");
-    EXPECT_EQ(doc.panels[3], "税込合計 = 10,499,999,999,884,500,000,000");
-    EXPECT_EQ(doc.panels[4], "原価計 = 9,999,999,999,890,000,000,000");
-    EXPECT_EQ(doc.panels[5], "粗利計 = 0");
-    EXPECT_EQ(doc.panels[6], "原価率 = 100.0%");
+    EXPECT_EQ(KEISAN_DISP(doc)[2], "消費税 = 499,999,999,994,500,000,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[3], "税込合計 = 10,499,999,999,884,500,000,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[4], "原価計 = 9,999,999,999,890,000,000,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[5], "粗利計 = 0");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "原価率 = 100.0%");
 
     // The same keystroke by keystroke: the line recalculation moves the sums
     // by the changed line alone and lands on the same figures.
@@ -174,18 +174,18 @@ TEST_F(NumberLimitsTest, APinnedLineShowsNoFigure)
     EXPECT_EQ(doc.SG1.cell(col::Amount, 2), "9223372036854775807");
     EXPECT_FALSE(moneyHeld(doc.KINGAKU_KEI));
     EXPECT_EQ(doc.TOTALKIN, "桁あふれ");
-    EXPECT_EQ(doc.panels[2], "消費税 = 桁あふれ");
-    EXPECT_EQ(doc.panels[3], "税込合計 = 桁あふれ");
-    EXPECT_EQ(doc.panels[5], "粗利計 = 桁あふれ");
-    EXPECT_EQ(doc.panels[6], "原価率 = 桁あふれ");
+    EXPECT_EQ(KEISAN_DISP(doc)[2], "消費税 = 桁あふれ");
+    EXPECT_EQ(KEISAN_DISP(doc)[3], "税込合計 = 桁あふれ");
+    EXPECT_EQ(KEISAN_DISP(doc)[5], "粗利計 = 桁あふれ");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "原価率 = 桁あふれ");
     // The cost total is held, and shown.
-    EXPECT_EQ(doc.panels[4], "原価計 = 10,000,000,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[4], "原価計 = 10,000,000,000");
 
     // Typing the line down again brings every figure back.
     line(2, "2", "1e10", "1");
     doc.recalculateLine(2);
     EXPECT_EQ(doc.TOTALKIN, "\\20,000,001,000-");
-    EXPECT_EQ(doc.panels[2], "消費税 = 1,000,000,050");
+    EXPECT_EQ(KEISAN_DISP(doc)[2], "消費税 = 1,000,000,050");
 }
 
 TEST_F(NumberLimitsTest, TheFixedPointSumAtItsEnds)

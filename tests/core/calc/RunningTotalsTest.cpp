@@ -22,13 +22,12 @@ void expectSameAsAFullPass(const Estimate& doc)
     Estimate fresh = doc;
     fresh.lineSums.forget();
     fresh.KINGAKU_KEI = URI_KEISAN(fresh);
-    KEISAN_DISP(fresh);
     EXPECT_EQ(doc.KINGAKU_KEI, fresh.KINGAKU_KEI);
     EXPECT_EQ(doc.KAZEI_KEI, fresh.KAZEI_KEI);
     EXPECT_EQ(doc.GENKA_KEI, fresh.GENKA_KEI);
     EXPECT_EQ(doc.ZEI_GAKU, fresh.ZEI_GAKU);
     EXPECT_EQ(doc.TOTALKIN, fresh.TOTALKIN);
-    EXPECT_EQ(doc.panels, fresh.panels);
+    EXPECT_EQ(KEISAN_DISP(doc), KEISAN_DISP(fresh));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace yorozu;
@@ -43,14 +44,14 @@ TEST_F(TotalsTest, EmptySheet)
     doc.recalculateAll();
     EXPECT_EQ(doc.KINGAKU_KEI, 0);
     EXPECT_EQ(doc.TOTALKIN, "\\0-");
-    EXPECT_EQ(doc.panels[2], "消費税 = 0");
-    EXPECT_EQ(doc.panels[3], "税込合計 = 0");
-    EXPECT_EQ(doc.panels[4], "原価計 = 0");
-    EXPECT_EQ(doc.panels[5], "粗利計 = 0");
-    EXPECT_EQ(doc.panels[6], "原価率 = ");
-    EXPECT_EQ(doc.panels[7], "切捨て");
-    EXPECT_EQ(doc.panels[0], "");
-    EXPECT_EQ(doc.panels[1], "");
+    EXPECT_EQ(KEISAN_DISP(doc)[2], "消費税 = 0");
+    EXPECT_EQ(KEISAN_DISP(doc)[3], "税込合計 = 0");
+    EXPECT_EQ(KEISAN_DISP(doc)[4], "原価計 = 0");
+    EXPECT_EQ(KEISAN_DISP(doc)[5], "粗利計 = 0");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "原価率 = ");
+    EXPECT_EQ(KEISAN_DISP(doc)[7], "切捨て");
+    EXPECT_EQ(KEISAN_DISP(doc)[0], "");
+    EXPECT_EQ(KEISAN_DISP(doc)[1], "");
 }
 
 TEST_F(TotalsTest, OuterTaxByFractionMode)
@@ -74,9 +75,9 @@ TEST_F(TotalsTest, OuterTaxByFractionMode)
         lines({{"1", c.taxable, "", ""}});
         doc.recalculateAll();
         EXPECT_EQ(doc.ZEI_GAKU, yen(c.tax));
-        EXPECT_EQ(doc.panels[2], c.panel2);
+        EXPECT_EQ(KEISAN_DISP(doc)[2], c.panel2);
         EXPECT_EQ(doc.ZEIKOMI_KEI, doc.KINGAKU_KEI + doc.ZEI_GAKU);
-        EXPECT_EQ(doc.panels[7], c.panel7);
+        EXPECT_EQ(KEISAN_DISP(doc)[7], c.panel7);
     }
 }
 
@@ -116,8 +117,8 @@ TEST_F(TotalsTest, TaxTreatments)
         EXPECT_EQ(doc.ZEI_GAKU, yen(c.tax));
         EXPECT_EQ(doc.ZEIKOMI_KEI, yen(c.zeikomi));
         EXPECT_EQ(doc.TOTALKIN, c.totalkin);
-        EXPECT_EQ(doc.panels[3], c.panel3);
-        EXPECT_EQ(doc.panels[2], c.panel2);
+        EXPECT_EQ(KEISAN_DISP(doc)[3], c.panel3);
+        EXPECT_EQ(KEISAN_DISP(doc)[2], c.panel2);
     }
 }
 
@@ -126,24 +127,24 @@ TEST_F(TotalsTest, CostProfitAndRatioPanels)
     lines({{"1", "10000", "7000", ""}});
     doc.recalculateAll();
     EXPECT_EQ(doc.GENKA_KEI, yen(7000));
-    EXPECT_EQ(doc.panels[4], "原価計 = 7,000");
-    EXPECT_EQ(doc.panels[5], "粗利計 = 3,000");
-    EXPECT_EQ(doc.panels[6], "原価率 = 70.0%");
+    EXPECT_EQ(KEISAN_DISP(doc)[4], "原価計 = 7,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[5], "粗利計 = 3,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "原価率 = 70.0%");
 
     doc.RIEKI_RITUMouseUp(true);
-    EXPECT_EQ(doc.panels[6], "利益率 = 30.0%");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "利益率 = 30.0%");
     EXPECT_EQ(doc.SG1.cell(col::Rate, 1), "30");
 
     // Tax included: the gross profit takes the whole sum as tax-inclusive,
     // the ratio does not.
     doc.UTIZEIClick(true);
-    EXPECT_EQ(doc.panels[5], "粗利計 = 2,524"); // Ceil_New2(10000 / 1.05 - 7000) = 2523.8...
-    EXPECT_EQ(doc.panels[6], "利益率 = 30.0%");
+    EXPECT_EQ(KEISAN_DISP(doc)[5], "粗利計 = 2,524"); // Ceil_New2(10000 / 1.05 - 7000) = 2523.8...
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "利益率 = 30.0%");
 
     // Only the label when there is no cost.
     doc.SG1.setCell(col::CostPrice, 1, "");
     doc.recalculateAll();
-    EXPECT_EQ(doc.panels[6], "利益率 = ");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "利益率 = ");
 }
 
 TEST_F(TotalsTest, CheckBoxesExcludeEachOtherAndRecalculate)
@@ -151,11 +152,14 @@ TEST_F(TotalsTest, CheckBoxesExcludeEachOtherAndRecalculate)
     lines({{"1", "10500", "", ""}});
     doc.HIKAZEIClick(true);
     EXPECT_EQ(doc.ZEI_GAKU, 0);
-    doc.SG_KEI_visible = true;
+    std::vector<Change> seen;
+    const auto listener = doc.addListener([&](const DocumentChange& c) { seen.push_back(c.kind); });
     doc.UTIZEIClick(true);
+    doc.removeListener(listener);
     EXPECT_TRUE(doc.UTIZEI);
     EXPECT_FALSE(doc.HIKAZEI);
-    EXPECT_FALSE(doc.SG_KEI_visible);
+    // The window closes the totals grid on this one.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Change::TaxInclusion), 1);
     EXPECT_EQ(doc.ZEI_GAKU, yen(500));
     doc.HIKAZEIClick(true);
     EXPECT_FALSE(doc.UTIZEI);
@@ -193,7 +197,7 @@ TEST_F(TotalsTest, LineRecalculationRecomputesOnlyTheChangedRow)
     EXPECT_EQ(doc.GENKA_KEI, yen(200));
     EXPECT_EQ(doc.ZEI_GAKU, yen(75));
     EXPECT_EQ(doc.TOTALKIN, "\\1,500-");
-    EXPECT_EQ(doc.panels[6], "原価率 = 13.3%");
+    EXPECT_EQ(KEISAN_DISP(doc)[6], "原価率 = 13.3%");
 }
 
 TEST_F(TotalsTest, AmountsBeyondThirtyTwoBits)
@@ -204,7 +208,7 @@ TEST_F(TotalsTest, AmountsBeyondThirtyTwoBits)
     EXPECT_EQ(doc.KINGAKU_KEI, yen(5000000000));
     EXPECT_EQ(doc.ZEI_GAKU, yen(250000000));
     EXPECT_EQ(doc.TOTALKIN, "\\5,000,000,000-");
-    EXPECT_EQ(doc.panels[3], "税込合計 = 5,250,000,000");
+    EXPECT_EQ(KEISAN_DISP(doc)[3], "税込合計 = 5,250,000,000");
 }
 
 // The full recalculation may touch any row; the line recalculation names its
@@ -244,7 +248,7 @@ TEST_F(TotalsTest, TaxOfExactMultiplesLosesNoYen)
         lines({{"1", std::to_string(21 * k).c_str(), "", ""}});
         doc.UTIZEIClick(true);
         ASSERT_EQ(doc.ZEI_GAKU, yen(k));
-        ASSERT_EQ(doc.panels[5], "粗利計 = " + formatMoney(yen(20 * k)));
+        ASSERT_EQ(KEISAN_DISP(doc)[5], "粗利計 = " + formatMoney(yen(20 * k)));
         doc.UTIZEIClick(false);
         lines({{"1", std::to_string(20 * k).c_str(), "", ""}});
         doc.recalculateAll();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace yorozu;
 
 TEST(Estimate, NewSheetHasThirtyNumberedEmptyRows)
@@ -51,10 +54,12 @@ TEST(Estimate, OptionRulesRunAsClicksDo)
     EXPECT_TRUE(e.GAISAN) << "clearing a box runs no rule";
 
     e.HIKAZEIClick(true);
-    e.SG_KEI_visible = true;
+    std::vector<Change> seen;
+    const auto listener = e.addListener([&](const DocumentChange& c) { seen.push_back(c.kind); });
     e.UTIZEIClick(true);
+    e.removeListener(listener);
     EXPECT_FALSE(e.HIKAZEI);
-    EXPECT_FALSE(e.SG_KEI_visible);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Change::TaxInclusion), 1) << "the totals grid closes";
     e.HIKAZEIClick(true);
     EXPECT_FALSE(e.UTIZEI);
 }

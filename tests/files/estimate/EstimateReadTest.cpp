@@ -1,5 +1,6 @@
 #include "files/estimate/EstimateFileFixture.h"
 
+#include "core/calc/Totals.h"
 #include "files/estimate/EstimateLayout.h"
 #include "files/estimate/EstimateRead.h"
 

@@ -5,6 +5,7 @@
 #include "ui/window/FunctionKeys.h"
 #include "ui/header/HeaderFields.h"
 #include "ui/header/OptionControls.h"
+#include "ui/sheet/TotalsGrid.h"
 #include "ui/window/PickListCommands.h"
 #include "ui/window/WindowRooms.h"
 
@@ -151,7 +152,7 @@ TEST_F(ButtonsTest, TotalsByClassificationNeedsASurveyKindAndLines)
     fillLine(1, "配管", "1", "100");
     win.SpeedButton12Click();
     EXPECT_EQ(built, 1);
-    EXPECT_TRUE(doc().SG_KEI_visible);
+    EXPECT_TRUE(win.totalsGrid().wanted());
 }
 
 using PickListTest = WindowTest;

@@ -38,7 +38,7 @@ TEST_F(SurveyTest, TotalsGridShowsTheGroupsAndClosesOnTheRightButton)
     win.options().PRN_S->button(2)->click();
     win.SpeedButton12Click();
     ASSERT_TRUE(grid.isShown());
-    EXPECT_TRUE(doc().SG_KEI_visible);
+    EXPECT_TRUE(grid.wanted());
     EXPECT_TRUE(dialogs.shown.empty());
     // The groups with their sums, read through the grid's model.
     QStringList descriptions;
@@ -55,7 +55,7 @@ TEST_F(SurveyTest, TotalsGridShowsTheGroupsAndClosesOnTheRightButton)
 
     QTest::mouseClick(grid.view().viewport(), Qt::RightButton, {}, QPoint(50, 10));
     EXPECT_FALSE(grid.isShown());
-    EXPECT_FALSE(doc().SG_KEI_visible);
+    EXPECT_FALSE(grid.wanted());
 }
 
 TEST_F(SurveyTest, InclusiveTaxClosesTheTotalsGrid)
@@ -67,6 +67,16 @@ TEST_F(SurveyTest, InclusiveTaxClosesTheTotalsGrid)
     ASSERT_TRUE(win.totalsGrid().isShown());
     win.options().UTIZEI->click();
     EXPECT_FALSE(win.totalsGrid().isShown());
+    // Clearing the box closes it as well; the tax-exempt box does not.
+    win.SpeedButton12Click();
+    ASSERT_TRUE(win.totalsGrid().isShown());
+    win.options().UTIZEI->click();
+    ASSERT_FALSE(doc().UTIZEI);
+    EXPECT_FALSE(win.totalsGrid().isShown());
+    win.SpeedButton12Click();
+    ASSERT_TRUE(win.totalsGrid().isShown());
+    win.options().HIKAZEI->click();
+    EXPECT_TRUE(win.totalsGrid().isShown());
 }
 
 TEST_F(SurveyTest, TwoDiscountLinesAreRefused)

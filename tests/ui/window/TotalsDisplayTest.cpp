@@ -1,6 +1,8 @@
 // The sheet, the total field and the status bar show what the document holds.
 #include "ui/support/WindowFixture.h"
 
+#include "core/calc/Totals.h"
+
 #include "ui/header/HeaderFields.h"
 #include "ui/header/OptionControls.h"
 #include "ui/sheet/SheetModel.h"
@@ -26,7 +28,7 @@ TEST_F(TotalsDisplayTest, RecalculationFillsTheTotalFieldAndThePanels)
     // Whatever the document computed is on screen, with the yen sign the fonts can draw.
     EXPECT_EQ(win.header().TOTALKIN->text(), screenText(e.TOTALKIN));
     for (int p = 2; p <= 6; ++p)
-        EXPECT_EQ(win.status().text(p).toStdString(), e.panels[static_cast<size_t>(p)]) << p;
+        EXPECT_EQ(win.status().text(p).toStdString(), KEISAN_DISP(e)[static_cast<size_t>(p)]) << p;
     EXPECT_EQ(win.status().text(7), "切捨て");
     EXPECT_EQ(win.header().TOTALKIN->text(), "¥10,000-");
     EXPECT_EQ(win.status().text(2), "消費税 = 500");
