@@ -35,8 +35,8 @@ BenchInputs::BenchInputs()
     for (int lines : kSizes) {
         Estimate doc;
         generateEstimate(doc, lines);
-        doc.setPRN_S(2); // "小計"
-        doc.HASU_MODE = 2;
+        doc.setPRN_S(PrintKind::Subtotal); // "小計"
+        doc.HASU_MODE = FractionMode::RoundHalf;
         doc.recalculateAll();
         writeLines(estimateFile(lines), estimateFileLines(doc, 3));
     }

@@ -27,7 +27,7 @@ void BM_ReadQte(benchmark::State& state)
     const auto& in = benchInputs();
     const auto file = in.estimateFile(static_cast<int>(state.range(0)));
     Estimate doc;
-    doc.HASU_MODE = 2;
+    doc.HASU_MODE = FractionMode::RoundHalf;
     for (auto _ : state) {
         doc.clear();
         const auto result = TXT_DATA_READ2(doc, file, in.programDir());
@@ -79,7 +79,7 @@ void BM_WriteQte(benchmark::State& state)
     const auto& in = benchInputs();
     const int lines = static_cast<int>(state.range(0));
     Estimate doc;
-    doc.HASU_MODE = 2;
+    doc.HASU_MODE = FractionMode::RoundHalf;
     const auto read = TXT_DATA_READ2(doc, in.estimateFile(lines), in.programDir());
     // A save of an empty sheet would time nothing worth knowing.
     if (!read.ok || doc.SG1_END() < lines) {

@@ -37,10 +37,11 @@ void BM_FullRecalculation(benchmark::State& state)
     const int lines = static_cast<int>(state.range(0));
     Estimate doc;
     generateEstimate(doc, lines);
+    constexpr FractionMode modes[] = {FractionMode::Truncate, FractionMode::RoundUp, FractionMode::RoundHalf};
     int mode = 0;
     for (auto _ : state) {
         // Alternate the fraction mode so every pass rewrites the amounts.
-        doc.HASU_MODE = mode++ % 3;
+        doc.HASU_MODE = modes[mode++ % 3];
         doc.recalculateAll();
         benchmark::DoNotOptimize(doc.KINGAKU_KEI);
     }

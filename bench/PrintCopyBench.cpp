@@ -17,7 +17,7 @@ PrintCopySettings settings()
     return PrintCopySettings::fromValues("0", "True", "0", "3");
 }
 
-void prepare(Estimate& doc, int lines, int printKind)
+void prepare(Estimate& doc, int lines, PrintKind printKind)
 {
     generateEstimate(doc, lines);
     doc.setPRN_S(printKind);
@@ -27,7 +27,7 @@ void prepare(Estimate& doc, int lines, int printKind)
 void BM_PrintCopy(benchmark::State& state)
 {
     Estimate doc;
-    prepare(doc, static_cast<int>(state.range(0)), 2); // "小計"
+    prepare(doc, static_cast<int>(state.range(0)), PrintKind::Subtotal); // "小計"
     const auto s = settings();
     for (auto _ : state) {
         const auto result = SYOKEI_MAKE(doc, s);
@@ -46,7 +46,7 @@ BENCHMARK(BM_PrintCopy)->Arg(300)->Arg(3000)->Arg(10000)->Unit(benchmark::kMilli
 void BM_Survey(benchmark::State& state)
 {
     Estimate doc;
-    prepare(doc, static_cast<int>(state.range(0)), 1); // "積算"
+    prepare(doc, static_cast<int>(state.range(0)), PrintKind::Survey); // "積算"
     const auto s = settings();
     for (auto _ : state) {
         const auto result = SYUKEI_MAKE(doc, s);

@@ -83,7 +83,7 @@ void BM_PrintPages(benchmark::State& state)
     const auto& inputs = bench::benchInputs();
     Estimate doc;
     generateEstimate(doc, static_cast<int>(state.range(0)));
-    doc.setPRN_S(2); // "小計": subtotal rows at every level
+    doc.setPRN_S(PrintKind::Subtotal); // "小計": subtotal rows at every level
     PrintImages images;
     ReferencePrinter printer(600, Paper::A4);
     SheetLayouts layouts;

@@ -26,7 +26,7 @@ void setIfChanged(StringGrid& grid, int col, int row, std::string text)
 // holds them. The whole number comes back so that the sum pass need not read
 // the cell again.
 std::int64_t setLineProduct(StringGrid& grid, int column, int row, std::string_view quantity, Extended q,
-                            std::string_view price, Extended p, int hasuMode)
+                            std::string_view price, Extended p, FractionMode hasuMode)
 {
     std::string* cell = grid.cellText(column, row);
     std::int64_t whole = 0;
@@ -34,7 +34,7 @@ std::int64_t setLineProduct(StringGrid& grid, int column, int row, std::string_v
     char buf[24];
     if (!quantity.empty() && !price.empty()) {
         whole = hasuWhole(q * p, hasuMode);
-        if (whole != 0 || hasuMode == 1 || hasuMode == 2) {
+        if (whole != 0 || hasuMode != FractionMode::Truncate) {
             const auto end = std::to_chars(buf, buf + sizeof buf, whole).ptr;
             text = std::string_view(buf, static_cast<size_t>(end - buf));
         }

@@ -241,37 +241,38 @@ std::int64_t truncateGeneral(Extended x)
     return d.negative ? -value : value;
 }
 
-std::int64_t hasuWhole(Extended x, int hasuMode)
+std::int64_t hasuWhole(Extended x, FractionMode hasuMode)
 {
-    if (hasuMode == 1)
+    if (hasuMode == FractionMode::RoundUp)
         return Ceil_New2(x);
-    if (hasuMode == 2)
+    if (hasuMode == FractionMode::RoundHalf)
         return Roundoff(x);
     return truncateGeneral(x);
 }
 
-std::string hasuText(std::int64_t whole, int hasuMode)
+std::string hasuText(std::int64_t whole, FractionMode hasuMode)
 {
-    if (whole == 0 && hasuMode != 1 && hasuMode != 2)
+    if (whole == 0 && hasuMode == FractionMode::Truncate)
         return {};
     return std::to_string(whole);
 }
 
-std::string HASU_SYORI(Extended x, int hasuMode)
+std::string HASU_SYORI(Extended x, FractionMode hasuMode)
 {
     return hasuText(hasuWhole(x, hasuMode), hasuMode);
 }
 
-std::string hasuModeName(int hasuMode)
+std::string hasuModeName(FractionMode hasuMode)
 {
     switch (hasuMode) {
-    case 1:
+    case FractionMode::RoundUp:
         return "切り上げ";
-    case 2:
+    case FractionMode::RoundHalf:
         return "四捨五入";
-    default:
-        return "切捨て";
+    case FractionMode::Truncate:
+        break;
     }
+    return "切捨て";
 }
 
 } // namespace yorozu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/Money.h"
+#include "core/document/Options.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -63,14 +64,14 @@ std::int64_t roundToEven(Extended x); // nearest integer, ties to even (pinned l
 std::int64_t truncateGeneral(Extended x);
 
 // The text written into an amount or cost-total cell for the raw product x:
-// mode 0 truncateGeneral, empty for 0; mode 1 Ceil_New2; mode 2 Roundoff
-// (both "0" for 0). Any other mode counts as 0.
-std::string HASU_SYORI(Extended x, int hasuMode);
+// Truncate truncateGeneral, empty for 0; RoundUp Ceil_New2; RoundHalf
+// Roundoff (both "0" for 0).
+std::string HASU_SYORI(Extended x, FractionMode hasuMode);
 // HASU_SYORI in two steps, for a caller that goes on with the number: the
 // whole number of the rounding, and its cell text (readNumber of the text
 // gives the whole number back exactly, the empty text of mode 0 included).
-std::int64_t hasuWhole(Extended x, int hasuMode);
-std::string hasuText(std::int64_t whole, int hasuMode);
+std::int64_t hasuWhole(Extended x, FractionMode hasuMode);
+std::string hasuText(std::int64_t whole, FractionMode hasuMode);
 
 // Display text of a numeric cell; decimalLength is that of the sheet's
 // numeric editor (Estimate::editorDecimals): 2 gives "###,##0.##", else
@@ -88,6 +89,6 @@ bool MOJITOKAZU(std::string_view text);
 std::string WARIZAN(std::string_view a, std::string_view b);
 
 // Name of a fraction mode as the status bar shows it: "切捨て", "切り上げ", "四捨五入".
-std::string hasuModeName(int hasuMode);
+std::string hasuModeName(FractionMode hasuMode);
 
 } // namespace yorozu

@@ -31,9 +31,11 @@ Money divide(Money n, Money d, Rounding rounding)
     return q;
 }
 
-Rounding roundingOf(int hasuMode)
+Rounding roundingOf(FractionMode hasuMode)
 {
-    return hasuMode == 1 ? Rounding::AwayFromZero : hasuMode == 2 ? Rounding::HalfAwayFromZero : Rounding::TowardZero;
+    return hasuMode == FractionMode::RoundUp     ? Rounding::AwayFromZero
+           : hasuMode == FractionMode::RoundHalf ? Rounding::HalfAwayFromZero
+                                                 : Rounding::TowardZero;
 }
 
 // Whole yen of a sum, truncated toward zero, still in fixed point.
@@ -136,7 +138,8 @@ StatusTexts KEISAN_DISP(const Estimate& doc)
         panels[2] = concat({"消費税 = ", kOutOfRangeText});
         panels[3] = concat({"税込合計 = ", kOutOfRangeText});
     } else {
-        panels[2] = !doc.UTIZEI && doc.HIKAZEI ? std::string("消費税 = 0") : concat({"消費税 = ", formatMoney(doc.ZEI_GAKU)});
+        const bool exempt = !doc.UTIZEI && doc.HIKAZEI;
+        panels[2] = exempt ? std::string("消費税 = 0") : concat({"消費税 = ", formatMoney(doc.ZEI_GAKU)});
         panels[3] = concat({"税込合計 = ", formatMoney(doc.ZEIKOMI_KEI)});
     }
     panels[4] = concat({"原価計 = ", formatMoney(doc.GENKA_KEI)});

@@ -65,14 +65,14 @@ void insertContinuations(GridRows& rows, PageCapacity capacity, int remarkRows, 
 
 } // namespace
 
-PageCapacity pageCapacity(int MUKI, int GYOUKAN, int remarkRows)
+PageCapacity pageCapacity(OrientationChoice MUKI, LineSpacing GYOUKAN, int remarkRows)
 {
     static constexpr PageCapacity table[2][3] = {
         {{19, 29}, {23, 35}, {29, 44}}, // portrait
         {{11, 19}, {13, 23}, {17, 29}}, // landscape
     };
-    const int m = MUKI == 1 ? 1 : 0;
-    const int g = GYOUKAN >= 0 && GYOUKAN <= 2 ? GYOUKAN : 0;
+    const int m = MUKI == OrientationChoice::Landscape ? 1 : 0;
+    const int g = GYOUKAN == LineSpacing::None ? 0 : static_cast<int>(GYOUKAN);
     PageCapacity c = table[m][g];
     c.first -= remarkRows;
     return c;
@@ -82,7 +82,7 @@ void TUZUKU(GridRows& rows, const Estimate& doc, const PrintCopySettings& settin
 {
     if (settings.noContinuation)
         return;
-    const bool survey = doc.PRN_S == 1;
+    const bool survey = doc.PRN_S == PrintKind::Survey;
     insertContinuations(rows, pageCapacity(doc.MUKI, doc.GYOUKAN, settings.remarkRows), settings.remarkRows,
                         survey ? 1 : 0, !survey, progress);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/GridRows.h"
+#include "core/document/Options.h"
 #include "core/copies/PrintCopy.h"
 
 namespace yorozu {
@@ -13,8 +14,9 @@ struct PageCapacity {
     int later = 0;
 };
 
-// MUKI 0 portrait, 1 landscape; GYOUKAN 0 "大", 1 "中", 2 "小" (none selected counts as "大").
-PageCapacity pageCapacity(int MUKI, int GYOUKAN, int remarkRows);
+// By orientation and line spacing; no orientation chosen counts as portrait,
+// no spacing as "大".
+PageCapacity pageCapacity(OrientationChoice MUKI, LineSpacing GYOUKAN, int remarkRows);
 
 // Inserts the "次頁へつづく" rows into the estimate's print copy, so that
 // every page ends with one.

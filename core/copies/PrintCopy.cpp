@@ -175,7 +175,7 @@ PrintCopyResult SYOKEI_MAKE(Estimate& doc, const PrintCopySettings& settings, co
         return result;
     }
     auto& flags = result.flags;
-    if (doc.PRN_S == 1 || doc.PRN_S == 2) {
+    if (doc.PRN_S == PrintKind::Survey || doc.PRN_S == PrintKind::Subtotal) {
         DAI_CYU_SYO(rows, flags);
         if (flags.SYO_ARI)
             SYO_KEI(rows, flags, doc, progress);

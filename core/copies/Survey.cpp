@@ -189,7 +189,7 @@ void SEKISAN_MAKE(Estimate& doc, const PrintCopySettings& settings, const PassPr
 
 bool totalsViewWanted(const Estimate& doc)
 {
-    return (doc.PRN_S == 1 || doc.PRN_S == 2) && doc.SG1_END() != 0;
+    return (doc.PRN_S == PrintKind::Survey || doc.PRN_S == PrintKind::Subtotal) && doc.SG1_END() != 0;
 }
 
 GridSize totalsGridSize(int rowCount, int verticalScrollBarWidth)

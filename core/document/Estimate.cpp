@@ -140,29 +140,29 @@ void Estimate::setGENKA_P(bool on)
 {
     GENKA_P = on;
     if (on) {
-        GYOUKAN = 0;
+        GYOUKAN = LineSpacing::Large;
         SEIQ = NOHIN = false;
     }
     notify(Change::Options);
 }
 
-void Estimate::setGYOUKAN(int index)
+void Estimate::setGYOUKAN(LineSpacing spacing)
 {
-    GYOUKAN = index < 0 ? -1 : std::min(index, 2);
-    if (GYOUKAN == 1 || GYOUKAN == 2)
+    GYOUKAN = spacing;
+    if (GYOUKAN == LineSpacing::Middle || GYOUKAN == LineSpacing::Small)
         GENKA_P = false;
     notify(Change::Options);
 }
 
-void Estimate::setPRN_S(int index)
+void Estimate::setPRN_S(PrintKind kind)
 {
-    PRN_S = index < 0 ? -1 : std::min(index, 2);
+    PRN_S = kind;
     notify(Change::Options);
 }
 
-void Estimate::setMUKI(int index)
+void Estimate::setMUKI(OrientationChoice choice)
 {
-    MUKI = index < 0 ? -1 : std::min(index, 1);
+    MUKI = choice;
     notify(Change::Options);
 }
 

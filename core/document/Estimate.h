@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/Date.h"
+#include "core/document/Options.h"
 #include "core/document/StringGrid.h"
 #include "core/calc/Money.h"
 #include "core/calc/RunningTotals.h"
@@ -73,9 +74,9 @@ public:
     std::string Nouki, Basyo, Joken, Kigen, Tanto;
 
     // ---- options (read freely; change through the setters so the rules run)
-    int MUKI = 0;    // 0 portrait "タテ", 1 landscape "ヨコ"
-    int GYOUKAN = 0; // 0 "大", 1 "中", 2 "小"; -1 none selected
-    int PRN_S = 0;   // 0 "通常", 1 "積算", 2 "小計"; -1 none selected
+    OrientationChoice MUKI = OrientationChoice::Portrait;
+    LineSpacing GYOUKAN = LineSpacing::Large;
+    PrintKind PRN_S = PrintKind::Plain;
     bool SEIQ = false, NOHIN = false, GAISAN = false, TANKA = false, GENKA_P = false;
     bool UTIZEI = false, HIKAZEI = false, RIEKI_RITU = false;
     bool Sunpou = true;
@@ -84,7 +85,7 @@ public:
     MemoMode memoMode = MemoMode::Text;
 
     // ---- calculation state
-    int HASU_MODE = 0;      // 0 truncate, 1 round up (away from zero), 2 round half away from zero
+    FractionMode HASU_MODE = FractionMode::Truncate;
     int editorDecimals = 2; // decimal length of the sheet's numeric editor, used by STR_COMMA
     Money KINGAKU_KEI = 0, KAZEI_KEI = 0, GENKA_KEI = 0, ZEI_GAKU = 0, ZEIKOMI_KEI = 0; // yen x 10,000
     std::string TOTALKIN;               // text of the total field
@@ -96,9 +97,9 @@ public:
     void setGAISAN(bool on);
     void setTANKA(bool on);
     void setGENKA_P(bool on);
-    void setGYOUKAN(int index);
-    void setPRN_S(int index);
-    void setMUKI(int index);              // the window reloads the orientation's settings on Options
+    void setGYOUKAN(LineSpacing spacing);
+    void setPRN_S(PrintKind kind);
+    void setMUKI(OrientationChoice choice); // the window reloads the orientation's settings on Options
     void UTIZEIClick(bool on);            // recalculates; notices TaxInclusion
     void HIKAZEIClick(bool on);           // recalculates
     void RIEKI_RITUMouseUp(bool on);      // recalculates

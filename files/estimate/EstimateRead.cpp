@@ -24,14 +24,14 @@ std::string fileHasuModeName(const std::string& lineText)
     return {};
 }
 
-std::string currentHasuModeName(int hasuMode)
+std::string currentHasuModeName(FractionMode hasuMode)
 {
     switch (hasuMode) {
-    case 0: return "切捨て";
-    case 1: return "切り上げ";
-    case 2: return "四捨五入";
-    default: return {};
+    case FractionMode::Truncate: return "切捨て";
+    case FractionMode::RoundUp: return "切り上げ";
+    case FractionMode::RoundHalf: return "四捨五入";
     }
+    return {};
 }
 
 namespace {
@@ -91,7 +91,8 @@ void readTaxOptions(Estimate& doc, const Lines& lines, std::vector<std::string>&
 
 void compareHasuMode(const Estimate& doc, const std::string& line, std::vector<std::string>& messages)
 {
-    if (integerValue(line) == doc.HASU_MODE)
+    // The file's number as it stands: a "5" differs from every mode.
+    if (integerValue(line) == indexOf(doc.HASU_MODE))
         return;
     messages.push_back("端数処理方法が現在の設定と異なります。\r\n\r\n読込みデータは [ " + fileHasuModeName(line) +
                        " ] です。" + "\r\n" + "現在の設定は　[ " + currentHasuModeName(doc.HASU_MODE) + " ] です。" +
@@ -141,10 +142,10 @@ void readInto(Estimate& doc, const Lines& lines, const std::filesystem::path& pr
     if (showMemo != doc.memoVisible())
         doc.setMemoVisible(showMemo);
 
-    doc.setGYOUKAN(integerValue(lines[qte::GYOUKAN]));
-    doc.setPRN_S(integerValue(lines[qte::PRN_S]));
-    const int oldMuki = doc.MUKI;
-    doc.setMUKI(integerValue(lines[qte::MUKI]));
+    doc.setGYOUKAN(lineSpacingOf(integerValue(lines[qte::GYOUKAN])));
+    doc.setPRN_S(printKindOf(integerValue(lines[qte::PRN_S])));
+    const OrientationChoice oldMuki = doc.MUKI;
+    doc.setMUKI(orientationChoiceOf(integerValue(lines[qte::MUKI])));
     result.orientationChanged = doc.MUKI != oldMuki;
 
     // The memo heading comes from the settings of the orientation now in force.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/Options.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,6 +39,6 @@ EstimateReadResult TXT_DATA_READ2(Estimate& doc, const std::filesystem::path& fi
 // Mode names of the fraction-mode message: as the file states it (empty for
 // an unknown text) and as the current setting is called.
 std::string fileHasuModeName(const std::string& lineText);
-std::string currentHasuModeName(int hasuMode);
+std::string currentHasuModeName(FractionMode hasuMode);
 
 } // namespace yorozu

@@ -9,7 +9,7 @@ namespace yorozu {
 OpenEstimateResult openEstimate(Estimate& doc, const std::filesystem::path& programDir,
                                 const std::filesystem::path& file)
 {
-    int loadedMuki = doc.MUKI;
+    OrientationChoice loadedMuki = doc.MUKI;
     const auto listener = doc.addListener([&doc, &programDir, &loadedMuki](const DocumentChange& change) {
         if (change.kind != Change::Options || doc.MUKI == loadedMuki)
             return;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/document/Options.h"
+
 #include <string>
 
 namespace yorozu {
 
-// Paper orientation as the main window's `MUKI` holds it: 0 "タテ", 1 "ヨコ".
-// Each orientation has its own company settings file.
+// Paper orientation: "タテ" portrait, "ヨコ" landscape. Each orientation has
+// its own company settings file.
 enum class Orientation { Portrait = 0, Landscape = 1 };
 
-inline Orientation orientationOfMUKI(int muki)
+// The orientation of the window's `MUKI`: no choice counts as portrait.
+inline Orientation orientationOfMUKI(OrientationChoice muki)
 {
-    return muki == 1 ? Orientation::Landscape : Orientation::Portrait;
+    return muki == OrientationChoice::Landscape ? Orientation::Landscape : Orientation::Portrait;
 }
 
 // The printing and the settings dialog assume different values for a few

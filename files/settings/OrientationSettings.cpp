@@ -13,7 +13,7 @@ std::string companySettingsFileName(Orientation orientation)
     return orientation == Orientation::Portrait ? "SET3.INI" : "SET.INI";
 }
 
-std::string companyFileName(int MUKI)
+std::string companyFileName(OrientationChoice MUKI)
 {
     return companySettingsFileName(orientationOfMUKI(MUKI));
 }
@@ -23,7 +23,7 @@ OrientationSettings::OrientationSettings(std::filesystem::path programDir, Orien
 {
 }
 
-OrientationSettings OrientationSettings::ofMUKI(std::filesystem::path programDir, int MUKI)
+OrientationSettings OrientationSettings::ofMUKI(std::filesystem::path programDir, OrientationChoice MUKI)
 {
     return OrientationSettings(std::move(programDir), orientationOfMUKI(MUKI));
 }
@@ -64,10 +64,9 @@ SaveReminderSetting OrientationSettings::saveReminder() const
     return {value("[時間確認]=") == "1", integer("[経過時間]=")};
 }
 
-int OrientationSettings::defaultHasuMode() const
+FractionMode OrientationSettings::defaultHasuMode() const
 {
-    const int mode = integer("[切捨て]=");
-    return mode == 1 || mode == 2 ? mode : 0;
+    return fractionModeOf(integer("[切捨て]="));
 }
 
 int OrientationSettings::remarkRows() const

@@ -14,8 +14,8 @@ namespace yorozu {
 // "SET.INI" for landscape. Nothing else in the program spells these names
 // out for an orientation; every reader goes through here.
 std::string companySettingsFileName(Orientation orientation);
-// The same for the window's `MUKI` (1 "ヨコ", anything else "タテ").
-std::string companyFileName(int MUKI);
+// The same for the window's `MUKI` (no choice counts as "タテ").
+std::string companyFileName(OrientationChoice MUKI);
 
 // The save reminder of the orientation: "[時間確認]=1" turns it on, every
 // "[経過時間]=" minutes.
@@ -32,7 +32,7 @@ class OrientationSettings {
 public:
     OrientationSettings(std::filesystem::path programDir, Orientation orientation);
     // The orientation of the window's `MUKI`.
-    static OrientationSettings ofMUKI(std::filesystem::path programDir, int MUKI);
+    static OrientationSettings ofMUKI(std::filesystem::path programDir, OrientationChoice MUKI);
 
     Orientation orientation() const { return orientation_; }
     const std::string& fileName() const { return fileName_; }
@@ -48,7 +48,7 @@ public:
     std::string memoHeading(MemoMode memoMode) const;
     SaveReminderSetting saveReminder() const;
     // "[切捨て]=": the fraction mode a new estimate starts with; 0 unless 1 or 2.
-    int defaultHasuMode() const;
+    FractionMode defaultHasuMode() const;
     // "[備考枠]=": rows of the first page kept for the remarks box.
     int remarkRows() const;
 

@@ -25,17 +25,34 @@ void addLine(Lines& lines, std::string_view key, long long value)
 
 // ---- conversions, one per kind of value
 
-// A radio group stored as 0, 1 or 2: "1" and "2" select, anything else keeps the choice.
-template <auto M>
+// A radio group stored as 0, 1 or 2: "1" and "2" select, anything else
+// keeps the choice; written 0 unless button 1 or 2 is chosen. `Of` makes the
+// choice of a stored number.
+template <auto M, auto Of>
 constexpr Set2Conversion choice12{
     [](S& s, std::string_view v, const Set2Screen&) {
         if (v == "1")
-            s.*M = 1;
+            s.*M = Of(1);
         else if (v == "2")
-            s.*M = 2;
+            s.*M = Of(2);
         return true;
     },
-    [](const S& s, std::string_view key, Lines& out) { addLine(out, key, s.*M == 1 || s.*M == 2 ? s.*M : 0); }};
+    [](const S& s, std::string_view key, Lines& out) {
+        const int index = indexOf(s.*M);
+        addLine(out, key, index == 1 || index == 2 ? index : 0);
+    }};
+
+// The orientation: "1" landscape, anything else keeps portrait; written 1
+// for landscape, else 0.
+constexpr Set2Conversion orientationValue{
+    [](S& s, std::string_view v, const Set2Screen&) {
+        if (v == "1")
+            s.MUKI = orientationChoiceOf(1);
+        return true;
+    },
+    [](const S& s, std::string_view key, Lines& out) {
+        addLine(out, key, s.MUKI == OrientationChoice::Landscape ? 1 : 0);
+    }};
 
 // A box that is on unless the file says "0".
 template <auto M>
@@ -47,7 +64,7 @@ constexpr Set2Conversion clearedBy0{
     },
     [](const S& s, std::string_view key, Lines& out) { addLine(out, key, s.*M ? 1 : 0); }};
 
-// A box (or a two-way choice held as an index) that is off unless the file says "1".
+// A box that is off unless the file says "1".
 template <auto M>
 constexpr Set2Conversion setBy1{
     [](S& s, std::string_view v, const Set2Screen&) {
@@ -180,11 +197,11 @@ constexpr Set2Conversion functionKey{readFunctionKey<K>, K == 1 ? writeFunctionK
 
 // clang-format off
 constexpr Set2Key kKeys[] = {
-    {"[行間]=",        1,   choice12<&S::GYOUKAN>},
-    {"[種別]=",        1,   choice12<&S::PRN_S>},
+    {"[行間]=",        1,   choice12<&S::GYOUKAN, lineSpacingOf>},
+    {"[種別]=",        1,   choice12<&S::PRN_S, printKindOf>},
     {"[寸法]=",        1,   clearedBy0<&S::Sunpou>},
     {"[画面ワイド]=",  6,   windowWidthValue},
-    {"[向き]=",        1,   setBy1<&S::MUKI>},
+    {"[向き]=",        1,   orientationValue},
     {"[色]=",          20,  colour<&S::editorColor>},
     {"[固定]=",        20,  colour<&S::fixedColor>},
     {"[縞]=",          20,  colour<&S::stripeColor>},

@@ -15,11 +15,11 @@ struct Set2Settings {
     static constexpr int kMenuItems = 25;     // positions 0 to 24 of the hidden main menu
     static constexpr int kFunctionKeys = 12;  // F1 to F12
 
-    int GYOUKAN = 0;           // 0 "大", 1 "中", 2 "小"
-    int PRN_S = 0;             // 0 "通常", 1 "積算", 2 "小計"
+    LineSpacing GYOUKAN = LineSpacing::Large;
+    PrintKind PRN_S = PrintKind::Plain;
     bool Sunpou = true;        // shape column shown
     int windowWidth = 1024;
-    int MUKI = 0;              // 0 "タテ", 1 "ヨコ"
+    OrientationChoice MUKI = OrientationChoice::Portrait;
 
     // Windows colour values (red in the low byte; high byte set for system colours).
     std::int32_t editorColor = 0x00FFFF;     // editors, their panels, the colour dialog

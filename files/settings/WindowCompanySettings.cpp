@@ -50,7 +50,7 @@ WindowCompanySettings readKeys(const std::filesystem::path& programDir, std::str
     }
 
     if (const auto v = value("[切捨て]=", 1))
-        s.HASU_MODE = *v == "1" ? 1 : *v == "2" ? 2 : 0;
+        s.HASU_MODE = *v == "1" ? FractionMode::RoundUp : *v == "2" ? FractionMode::RoundHalf : FractionMode::Truncate;
     if (const auto v = value("[確認]=", 1))
         s.exitConfirmation = *v == "1";
     // A position that is not a number leaves the rule where it was rather
@@ -81,7 +81,7 @@ WindowCompanySettings SET3_YOMIKOMI(const std::filesystem::path& programDir, Mem
     return s;
 }
 
-WindowCompanySettings readWindowCompanySettings(const std::filesystem::path& programDir, int MUKI,
+WindowCompanySettings readWindowCompanySettings(const std::filesystem::path& programDir, OrientationChoice MUKI,
                                                 MemoMode memoMode)
 {
     return OrientationSettings::ofMUKI(programDir, MUKI).window(memoMode);

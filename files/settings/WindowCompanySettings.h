@@ -34,7 +34,7 @@ struct WindowCompanySettings {
     // Portrait only, and even without a file: column 17 of SG2 first becomes "メモ".
     std::optional<std::string> partsMemoHeading;
 
-    int HASU_MODE = 0;
+    FractionMode HASU_MODE = FractionMode::Truncate;
     bool exitConfirmation = false;
     int verticalLinePosition = 0;  // page units (1/14 mm) for printing
     std::array<std::string, 7> partsButtonCaptions{"部品－Ⅰ", "部品－Ⅱ", "部品－Ⅲ", "部品－Ⅳ",
@@ -47,7 +47,7 @@ struct WindowCompanySettings {
 WindowCompanySettings SET1_YOMIKOMI(const std::filesystem::path& programDir, MemoMode memoMode);
 WindowCompanySettings SET3_YOMIKOMI(const std::filesystem::path& programDir, MemoMode memoMode);
 // The one for the orientation, as OrientationSettings::window reads it.
-WindowCompanySettings readWindowCompanySettings(const std::filesystem::path& programDir, int MUKI,
+WindowCompanySettings readWindowCompanySettings(const std::filesystem::path& programDir, OrientationChoice MUKI,
                                                 MemoMode memoMode);
 
 // Puts the headings of SG1 and SG2 and HASU_MODE into the estimate. Labels,

@@ -2,10 +2,10 @@
 
 namespace yorozu {
 
-DispatchEntry dispatchFor(int MUKI, int PRN_S)
+DispatchEntry dispatchFor(OrientationChoice MUKI, PrintKind PRN_S)
 {
-    const bool landscape = MUKI == 1;
-    if (PRN_S == 1)
+    const bool landscape = MUKI == OrientationChoice::Landscape;
+    if (PRN_S == PrintKind::Survey)
         return landscape ? DispatchEntry{Preparation::SYUKEI_SEKISAN, Renderer::PRINT_SEKISAN_YOKO,
                                          Renderer::PRINT_SEKISAN_YOKO_PP}
                          : DispatchEntry{Preparation::SYUKEI_SEKISAN, Renderer::PRINT_HYOSI, Renderer::PRINT_SEKISAN_PP};
@@ -13,17 +13,18 @@ DispatchEntry dispatchFor(int MUKI, int PRN_S)
                      : DispatchEntry{Preparation::SYOKEI_MAKE, Renderer::PRINT24, Renderer::PRINT24_PP};
 }
 
-DispatchEntry coverFor(int MUKI)
+DispatchEntry coverFor(OrientationChoice MUKI)
 {
-    return MUKI == 1 ? DispatchEntry{Preparation::None, Renderer::PRINT_YOKO_HYOSI, Renderer::PRINT_YOKO_HYOSI_PP}
-                     : DispatchEntry{Preparation::None, Renderer::PRINT_TATE_HYOSI, Renderer::PRINT_TATE_HYOSI_PP};
+    return MUKI == OrientationChoice::Landscape
+               ? DispatchEntry{Preparation::None, Renderer::PRINT_YOKO_HYOSI, Renderer::PRINT_YOKO_HYOSI_PP}
+               : DispatchEntry{Preparation::None, Renderer::PRINT_TATE_HYOSI, Renderer::PRINT_TATE_HYOSI_PP};
 }
 
-int lineSpacingCode(int GYOUKAN)
+int lineSpacingCode(LineSpacing GYOUKAN)
 {
     switch (GYOUKAN) {
-    case 1: return 100;
-    case 2: return 80;
+    case LineSpacing::Middle: return 100;
+    case LineSpacing::Small: return 80;
     default: return 118;
     }
 }

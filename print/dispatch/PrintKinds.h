@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/Options.h"
+
 namespace yorozu {
 
 // The twelve renderers: the printer and preview twins of each sheet.
@@ -29,11 +31,11 @@ struct DispatchEntry {
 
 // The preparation and the renderers for the orientation (MUKI) and print
 // kind (PRN_S), or for the cover page of the orientation.
-DispatchEntry dispatchFor(int MUKI, int PRN_S);
-DispatchEntry coverFor(int MUKI);
+DispatchEntry dispatchFor(OrientationChoice MUKI, PrintKind PRN_S);
+DispatchEntry coverFor(OrientationChoice MUKI);
 
 // The line-spacing code of GYOUKAN: "大" 118, "中" 100, "小" 80.
-int lineSpacingCode(int GYOUKAN);
+int lineSpacingCode(LineSpacing GYOUKAN);
 
 const char* rendererName(Renderer renderer);
 bool isPreviewRenderer(Renderer renderer);

@@ -468,7 +468,8 @@ PageList layoutSheet(const Estimate& doc, const TableSource& source, const std::
     int remarkRows = s.company.remarkLines;
     if (!s.landscape)
         remarkRows = std::min(remarkRows, lineCode == 100 ? 22 : lineCode == 80 ? 28 : remarkRows);
-    const auto capacity = pageCapacity(doc.MUKI, lineCode == 100 ? 1 : lineCode == 80 ? 2 : 0, s.company.remarkLines);
+    const auto spacing = lineCode == 100 ? LineSpacing::Middle : lineCode == 80 ? LineSpacing::Small : LineSpacing::Large;
+    const auto capacity = pageCapacity(doc.MUKI, spacing, s.company.remarkLines);
     const int firstCapacity = std::max(1, capacity.first);
     const int laterCapacity = std::max(1, capacity.later);
     const int last = grid.rowCount() - 1;

@@ -211,7 +211,7 @@ TEST_F(CupsQueue, TheSurveyAndTheCoverPrintWithTheirJapaneseText)
     doc.Kouji = "倉庫改修工事";
     test::fillLines(doc, {{"A", "仮設工事", "1", "式", "1000"}, {"", "足場", "1", "式", "500"},
                           {"B", "本体工事", "1", "式", "2000"}});
-    doc.setPRN_S(1);
+    doc.setPRN_S(PrintKind::Survey);
     doc.recalculateAll();
     ASSERT_TRUE(SYUKEI_MAKE(doc, PrintCopySettings{}).completed);
     SEKISAN_MAKE(doc, PrintCopySettings{});

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < doc.SG1.rowCount(); ++r)
         sheet.push_back(doc.SG1.row(r));
     for (int kind = 0; kind < 3; ++kind) {
-        doc.setPRN_S(kind);
+        doc.setPRN_S(printKindOf(kind));
         doc.recalculateAll();
         const auto result = kind == 1 ? SYUKEI_MAKE(doc, settings) : SYOKEI_MAKE(doc, settings);
         if (!result.completed && result.message != kSeveralDiscountsMessage &&

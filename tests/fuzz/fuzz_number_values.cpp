@@ -46,8 +46,8 @@ void checkRounding(Extended v)
     }
     for (int mode = 0; mode < 3; ++mode) {
         // The cell text reads back as the whole number it was made from.
-        const std::int64_t whole = hasuWhole(v, mode);
-        if (readNumber(hasuText(whole, mode)) != static_cast<Extended>(whole))
+        const std::int64_t whole = hasuWhole(v, fractionModeOf(mode));
+        if (readNumber(hasuText(whole, fractionModeOf(mode))) != static_cast<Extended>(whole))
             std::abort();
     }
 }
@@ -93,7 +93,7 @@ void checkPicture(Extended v)
 void exerciseValue(Extended v, bool checkGeneral = true)
 {
     for (int mode = 0; mode < 3; ++mode) {
-        const auto amount = HASU_SYORI(v, mode);
+        const auto amount = HASU_SYORI(v, fractionModeOf(mode));
         if (!amount.empty() && !MOJITOKAZU(amount))
             std::abort();
     }

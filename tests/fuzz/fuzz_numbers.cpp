@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (formatGeneral(strictNumber(general)) != general)
             std::abort();
         for (int mode = 0; mode <= 2; ++mode) {
-            const std::string amount = HASU_SYORI(strict, mode);
+            const std::string amount = HASU_SYORI(strict, fractionModeOf(mode));
             if (!amount.empty())
                 (void)strictNumber(amount);
         }

@@ -77,7 +77,7 @@ int writeTotals(const Estimate& doc, std::ostream& out, std::ostream& err)
 
 // The keys of the orientation's company settings the print copy depends on,
 // looked up as the print command looks them up.
-PrintCopySettings printCopySettings(const std::filesystem::path& programDir, int MUKI)
+PrintCopySettings printCopySettings(const std::filesystem::path& programDir, OrientationChoice MUKI)
 {
     return OrientationSettings::ofMUKI(programDir, MUKI).printCopy();
 }

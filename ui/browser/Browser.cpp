@@ -353,7 +353,7 @@ std::optional<EstimateReadResult> Browser::openSelected()
     st_.currentFileIndex = position;
     // Through the one loader, so a file that turns the paper is read under
     // the new orientation's settings, as everywhere else.
-    const int mukiBefore = doc_.MUKI;
+    const OrientationChoice mukiBefore = doc_.MUKI;
     const auto opened = openEstimate(doc_, programDir_, file);
     EstimateReadResult result;
     result.ok = opened.ok;

@@ -39,12 +39,12 @@ OptionControls::OptionControls(Estimate& estimate, QWidget* parent) : QObject(pa
     PRN_SBox = radioGroup(parent, "PRN_S", QStringLiteral("印刷種類"),
                           {QStringLiteral("通常"), QStringLiteral("積算"), QStringLiteral("小計")}, PRN_S);
     connect(MUKI, &QButtonGroup::idClicked, this, [this](int id) {
-        estimate_.setMUKI(id);
+        estimate_.setMUKI(orientationChoiceOf(id));
         if (onMukiClicked)
             onMukiClicked();
     });
-    connect(GYOUKAN, &QButtonGroup::idClicked, this, [this](int id) { estimate_.setGYOUKAN(id); });
-    connect(PRN_S, &QButtonGroup::idClicked, this, [this](int id) { estimate_.setPRN_S(id); });
+    connect(GYOUKAN, &QButtonGroup::idClicked, this, [this](int id) { estimate_.setGYOUKAN(lineSpacingOf(id)); });
+    connect(PRN_S, &QButtonGroup::idClicked, this, [this](int id) { estimate_.setPRN_S(printKindOf(id)); });
 
     Estimate& e = estimate_;
     SEIQ = checkBox(parent, "SEIQ", QStringLiteral("請求"), [&e](bool on) { e.setSEIQ(on); });
@@ -164,9 +164,10 @@ void OptionControls::refreshFromDocument()
             g->setExclusive(true);
         }
     };
-    radio(MUKI, estimate_.MUKI);
-    radio(GYOUKAN, estimate_.GYOUKAN);
-    radio(PRN_S, estimate_.PRN_S);
+    // A button's id is the index of its choice.
+    radio(MUKI, indexOf(estimate_.MUKI));
+    radio(GYOUKAN, indexOf(estimate_.GYOUKAN));
+    radio(PRN_S, indexOf(estimate_.PRN_S));
     const std::pair<QCheckBox*, bool> boxes[] = {
         {SEIQ, estimate_.SEIQ},       {NOHIN, estimate_.NOHIN},     {GAISAN, estimate_.GAISAN},
         {TANKA, estimate_.TANKA},     {GENKA_P, estimate_.GENKA_P}, {UTIZEI, estimate_.UTIZEI},

@@ -33,7 +33,7 @@ void MUKIClick(TYorozu& w)
     w.recalculateAll();
 }
 
-void readCompanySettings(TYorozu& w, int MUKI)
+void readCompanySettings(TYorozu& w, OrientationChoice MUKI)
 {
     auto& e = w.estimate();
     auto& st = w.state();

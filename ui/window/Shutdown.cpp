@@ -55,11 +55,11 @@ void SET2_KAKIDASI(TYorozu& w)
 {
     const auto& e = w.estimate();
     Set2Settings s = w.state().settings;
-    s.GYOUKAN = std::max(0, e.GYOUKAN);
-    s.PRN_S = std::max(0, e.PRN_S);
+    s.GYOUKAN = e.GYOUKAN == LineSpacing::None ? LineSpacing::Large : e.GYOUKAN;
+    s.PRN_S = e.PRN_S == PrintKind::None ? PrintKind::Plain : e.PRN_S;
     s.Sunpou = e.Sunpou;
     s.windowWidth = w.width();
-    s.MUKI = e.MUKI == 1 ? 1 : 0;
+    s.MUKI = e.MUKI == OrientationChoice::Landscape ? OrientationChoice::Landscape : OrientationChoice::Portrait;
     w.state().colors.toSettings(s);
     s.functionKeyBarShown = true;
     s.DATA_PATH = w.state().dataPath;

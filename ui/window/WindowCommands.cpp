@@ -77,9 +77,9 @@ void clear(TYorozu& w, bool ask)
     w.sheet().setCurrentCell(1, 1);
     w.recalculateAll();
     w.BANGOU_CALL();
-    if (e.MUKI == 0) {
+    if (e.MUKI == OrientationChoice::Portrait) {
         // Portrait estimates come back to the fraction mode the settings prescribe.
-        const int mode = OrientationSettings(w.programDir(), Orientation::Portrait).defaultHasuMode();
+        const FractionMode mode = OrientationSettings(w.programDir(), Orientation::Portrait).defaultHasuMode();
         if (mode != e.HASU_MODE &&
             d.question(QStringLiteral("端数処理を規定値( ") + QString::fromStdString(hasuModeName(mode)) +
                        QStringLiteral(" )に変更します。"))) {

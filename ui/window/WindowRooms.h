@@ -38,7 +38,7 @@ namespace activation {
 void FormActivate(TYorozu& w);
 void MUKIClick(TYorozu& w);
 // Reads the main-window keys of the company settings of an orientation.
-void readCompanySettings(TYorozu& w, int MUKI);
+void readCompanySettings(TYorozu& w, OrientationChoice MUKI);
 } // namespace activation
 
 namespace shutdown {

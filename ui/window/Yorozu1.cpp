@@ -431,8 +431,8 @@ void TYorozu::fitIntoWorkArea()
 
 void TYorozu::SET2_YOMIKOMI() { startup::SET2_YOMIKOMI(*this); }
 void TYorozu::SET2_KAKIDASI() { shutdown::SET2_KAKIDASI(*this); }
-void TYorozu::SET1_YOMIKOMI() { activation::readCompanySettings(*this, 1); }
-void TYorozu::SET3_YOMIKOMI() { activation::readCompanySettings(*this, 0); }
+void TYorozu::SET1_YOMIKOMI() { activation::readCompanySettings(*this, OrientationChoice::Landscape); }
+void TYorozu::SET3_YOMIKOMI() { activation::readCompanySettings(*this, OrientationChoice::Portrait); }
 void TYorozu::COMBO_YOMIKOMI() { startup::COMBO_YOMIKOMI(*this); }
 void TYorozu::COMBO_KAKIDASI() { shutdown::COMBO_KAKIDASI(*this); }
 void TYorozu::BANGOU_CALL() { startup::BANGOU_CALL(*this); }

@@ -59,7 +59,7 @@ TEST_F(KeisanTest, AmountCostTotalAndRateOfALine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.HASU_MODE = c.mode;
+        doc.HASU_MODE = fractionModeOf(c.mode);
         line(1, c.quantity, c.price, c.cost);
         KEISAN(doc, 1);
         EXPECT_EQ(at(col::Amount), c.amount);

@@ -32,7 +32,7 @@ TEST(LineFigures, AreWhatTheWrittenCellsRead)
     for (const int mode : {0, 1, 2}) {
         for (int i = 0; i < 20000; ++i) {
             Estimate doc;
-            doc.HASU_MODE = mode;
+            doc.HASU_MODE = fractionModeOf(mode);
             doc.UTIZEI = engine() % 2 == 0;
             StringGrid& g = doc.SG1;
             auto pick = [&] {
@@ -55,7 +55,7 @@ TEST(LineFigures, AreWhatTheWrittenCellsRead)
             auto product = [&](int a, int b) {
                 const std::string& x = g.cell(a, 1);
                 const std::string& y = g.cell(b, 1);
-                return x.empty() || y.empty() ? std::string() : HASU_SYORI(readNumber(x) * readNumber(y), mode);
+                return x.empty() || y.empty() ? std::string() : HASU_SYORI(readNumber(x) * readNumber(y), fractionModeOf(mode));
             };
             EXPECT_EQ(g.cell(col::Amount, 1), product(col::Quantity, col::UnitPrice));
             EXPECT_EQ(g.cell(col::CostTotal, 1), product(col::Quantity, col::CostPrice));
@@ -74,7 +74,7 @@ TEST(LineFigures, HasuTextReadsBackAsItsWholeNumber)
     for (const int mode : {0, 1, 2, 5}) {
         for (int i = 0; i < 50000; ++i) {
             const auto whole = static_cast<std::int64_t>(engine()) >> (engine() % 64);
-            const std::string text = hasuText(whole, mode);
+            const std::string text = hasuText(whole, fractionModeOf(mode));
             EXPECT_EQ(readNumber(text), static_cast<Extended>(whole)) << whole;
             EXPECT_EQ(text.empty(), whole == 0 && mode != 1 && mode != 2) << whole;
         }

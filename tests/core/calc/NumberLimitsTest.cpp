@@ -62,7 +62,7 @@ TEST_F(NumberLimitsTest, LargestTypedLineIsExactInEveryMode)
     // 999,999,999.999 x 999,999,999.99 = 999,999,999,989,000,000.00001
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE("mode " + std::to_string(mode));
-        doc.HASU_MODE = mode;
+        doc.HASU_MODE = fractionModeOf(mode);
         line(1, "999999999.999", "999999999.99", "999999999.99");
         line(2, "-999999999.999", "999999999.99", "999999999.99");
         doc.recalculateAll();
@@ -99,7 +99,7 @@ TEST_F(NumberLimitsTest, AmountsBeyond32BitsInModes1And2)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.quantity) + " x " + r.price + " mode " + std::to_string(r.mode));
-        doc.HASU_MODE = r.mode;
+        doc.HASU_MODE = fractionModeOf(r.mode);
         line(1, r.quantity, r.price);
         doc.recalculateAll();
         EXPECT_EQ(doc.SG1.cell(col::Amount, 1), r.amount);

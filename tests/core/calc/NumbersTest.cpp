@@ -191,7 +191,7 @@ TEST(HasuSyori, AmountTextByFractionMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HASU_SYORI(c.x, c.mode), c.text);
+        EXPECT_EQ(HASU_SYORI(c.x, fractionModeOf(c.mode)), c.text);
     }
 }
 
@@ -204,10 +204,10 @@ TEST(HasuSyori, DoublePrecisionWouldGetModeOneWrong)
 
 TEST(HasuSyori, NonFiniteProductsAreDefined)
 {
-    EXPECT_EQ(HASU_SYORI(std::numeric_limits<Extended>::quiet_NaN(), 0), "");
-    EXPECT_EQ(HASU_SYORI(std::numeric_limits<Extended>::infinity(), 0), "9223372036854775807");
-    EXPECT_EQ(HASU_SYORI(-1e30L, 0), "-9223372036854775807");
-    EXPECT_EQ(HASU_SYORI(1e30L, 2), "9223372036854775807");
+    EXPECT_EQ(HASU_SYORI(std::numeric_limits<Extended>::quiet_NaN(), FractionMode::Truncate), "");
+    EXPECT_EQ(HASU_SYORI(std::numeric_limits<Extended>::infinity(), FractionMode::Truncate), "9223372036854775807");
+    EXPECT_EQ(HASU_SYORI(-1e30L, FractionMode::Truncate), "-9223372036854775807");
+    EXPECT_EQ(HASU_SYORI(1e30L, FractionMode::RoundHalf), "9223372036854775807");
 }
 
 TEST(StrComma, DisplayTextFollowsTheEditorsDecimalLength)
@@ -290,7 +290,7 @@ TEST(Warizan, FailsOnBadTextAndOnAZeroThatIsNotTheTextZero)
 
 TEST(HasuMode, Names)
 {
-    EXPECT_EQ(hasuModeName(0), "切捨て");
-    EXPECT_EQ(hasuModeName(1), "切り上げ");
-    EXPECT_EQ(hasuModeName(2), "四捨五入");
+    EXPECT_EQ(hasuModeName(FractionMode::Truncate), "切捨て");
+    EXPECT_EQ(hasuModeName(FractionMode::RoundUp), "切り上げ");
+    EXPECT_EQ(hasuModeName(FractionMode::RoundHalf), "四捨五入");
 }

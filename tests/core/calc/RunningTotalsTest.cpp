@@ -60,7 +60,7 @@ TEST(RunningTotals, FollowEveryKindOfChangeLikeAFullPass)
             N54Click(doc, row); // the tax-exempt mark of the line
             break;
         case 3:
-            doc.HASU_MODE = static_cast<int>(random() % 3);
+            doc.HASU_MODE = fractionModeOf(static_cast<int>(random() % 3));
             doc.recalculateAll();
             break;
         default: { // a keystroke in one of the numeric cells of the line

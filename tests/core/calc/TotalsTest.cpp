@@ -71,7 +71,7 @@ TEST_F(TotalsTest, OuterTaxByFractionMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.taxable) + " mode " + std::to_string(c.mode));
-        doc.HASU_MODE = c.mode;
+        doc.HASU_MODE = fractionModeOf(c.mode);
         lines({{"1", c.taxable, "", ""}});
         doc.recalculateAll();
         EXPECT_EQ(doc.ZEI_GAKU, yen(c.tax));
@@ -202,7 +202,7 @@ TEST_F(TotalsTest, LineRecalculationRecomputesOnlyTheChangedRow)
 
 TEST_F(TotalsTest, AmountsBeyondThirtyTwoBits)
 {
-    doc.HASU_MODE = 2;
+    doc.HASU_MODE = FractionMode::RoundHalf;
     lines({{"3", "1000000000", "", ""}, {"2", "1000000000", "", ""}});
     doc.recalculateAll();
     EXPECT_EQ(doc.KINGAKU_KEI, yen(5000000000));
@@ -244,7 +244,7 @@ TEST_F(TotalsTest, TaxOfExactMultiplesLosesNoYen)
     for (std::int64_t k = 1; k <= 3000; ++k) {
         SCOPED_TRACE(k);
         doc = Estimate();
-        doc.HASU_MODE = 1;
+        doc.HASU_MODE = FractionMode::RoundUp;
         lines({{"1", std::to_string(21 * k).c_str(), "", ""}});
         doc.UTIZEIClick(true);
         ASSERT_EQ(doc.ZEI_GAKU, yen(k));

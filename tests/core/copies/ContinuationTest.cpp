@@ -50,7 +50,7 @@ TEST(PageCapacity, ByOrientationAndLineSpacing)
     };
     for (const auto& c : table) {
         SCOPED_TRACE(::testing::Message() << "MUKI " << c.muki << " GYOUKAN " << c.gyoukan << " b " << c.b);
-        const auto cap = pageCapacity(c.muki, c.gyoukan, c.b);
+        const auto cap = pageCapacity(orientationChoiceOf(c.muki), lineSpacingOf(c.gyoukan), c.b);
         EXPECT_EQ(cap.first, c.first);
         EXPECT_EQ(cap.later, c.later);
     }
@@ -78,9 +78,9 @@ TEST(Continuation, EveryLaterPageEndsWithOne)
         for (int gyoukan = 0; gyoukan <= 2; ++gyoukan) {
             SCOPED_TRACE(::testing::Message() << "MUKI " << muki << " GYOUKAN " << gyoukan);
             Estimate doc;
-            doc.setMUKI(muki);
-            doc.setGYOUKAN(gyoukan);
-            const auto cap = pageCapacity(muki, gyoukan, 0);
+            doc.setMUKI(orientationChoiceOf(muki));
+            doc.setGYOUKAN(lineSpacingOf(gyoukan));
+            const auto cap = pageCapacity(doc.MUKI, doc.GYOUKAN, 0);
             // Enough rows for three full pages and a few on the fourth.
             auto rows = copyOf(cap.first + 2 * cap.later - 2 + 5);
             TUZUKU(rows, doc, remarks(0));
@@ -119,7 +119,7 @@ TEST(Continuation, RemarksBoxKeepsClosingLinesOnTheFirstPage)
 TEST(Continuation, RemarksBoxStopsTheWalkBeforeTheClosingLines)
 {
     Estimate doc;
-    doc.setGYOUKAN(0);
+    doc.setGYOUKAN(LineSpacing::Large);
     // b = 3 and 40 body rows: the first page breaks at 16, the second at 16 + 29;
     // the walk stops in front of the closing line, so nothing follows it.
     auto rows = copyOf(60, {{50, "@"}, {51, "@"}});
@@ -130,7 +130,7 @@ TEST(Continuation, RemarksBoxStopsTheWalkBeforeTheClosingLines)
 TEST(Continuation, SurveyKindCountsFromOneAndSkipsTheFirstPageBreak)
 {
     Estimate doc;
-    doc.setPRN_S(1);
+    doc.setPRN_S(PrintKind::Survey);
     auto rows = copyOf(40);
     TUZUKU(rows, doc, remarks(0));
     EXPECT_EQ(continuationIndices(rows), std::vector<int>{29});

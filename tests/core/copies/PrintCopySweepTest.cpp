@@ -150,7 +150,7 @@ TEST(PrintCopySweep, SubtotalsMatchTheRowByRowWalk)
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
         Estimate doc;
-        doc.setPRN_S(2);
+        doc.setPRN_S(PrintKind::Subtotal);
         yorozu::testing::fillSheet(doc, generatedSheet(rng, 20 + round * 3));
         doc.RIEKI_RITU = round % 2 == 1;
         doc.UTIZEI = round % 3 == 1;
@@ -196,9 +196,9 @@ TEST(PrintCopySweep, SubtotalsMatchTheRowByRowWalk)
         for (const int b : {0, 2}) {
             for (const int kind : {1, 2}) {
                 SCOPED_TRACE(::testing::Message() << "b " << b << " kind " << kind);
-                doc.setPRN_S(kind);
-                doc.setGYOUKAN(round % 3);
-                doc.setMUKI(round % 2);
+                doc.setPRN_S(printKindOf(kind));
+                doc.setGYOUKAN(lineSpacingOf(round % 3));
+                doc.setMUKI(orientationChoiceOf(round % 2));
                 PrintCopySettings s;
                 s.remarkRows = b;
                 GridRows paged = rows;

@@ -178,7 +178,7 @@ TEST(PrintCopy, RowsForEachKindOfSheet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Estimate doc;
-        doc.setPRN_S(c.printKind);
+        doc.setPRN_S(printKindOf(c.printKind));
         yorozu::testing::fillSheet(doc, c.lines);
         doc.UTIZEI = c.utizei;
         doc.HIKAZEI = c.hikazei;
@@ -260,7 +260,7 @@ TEST(PrintCopy, DiscountLineLosesItsUnitPriceInTheCopyOnly)
 TEST(PrintCopy, TwoDiscountLinesStopTheCopy)
 {
     Estimate doc;
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     yorozu::testing::fillSheet(doc, {{"A", "", "", "A1", "1000", ""},
                                      {"\\", "", "", "値引", "-100", ""},
                                      {"\\", "", "", "値引", "-200", ""}});
@@ -277,7 +277,7 @@ TEST(PrintCopy, TwoDiscountLinesStopTheCopy)
 TEST(PrintCopy, SheetStaysUntouchedAndEveryRunStartsAfresh)
 {
     Estimate doc;
-    doc.setPRN_S(1);
+    doc.setPRN_S(PrintKind::Survey);
     doc.Sunpou = false;
     auto lines = threeLevels;
     lines[0].memo = "memo";
@@ -319,7 +319,7 @@ TEST(PrintCopy, FlagsTellWhichLevelsAreInUse)
     for (const auto& c : flagCases) {
         SCOPED_TRACE(c.name);
         Estimate doc;
-        doc.setPRN_S(2);
+        doc.setPRN_S(PrintKind::Subtotal);
         yorozu::testing::fillSheet(doc, c.lines);
         const auto result = SYOKEI_MAKE(doc, onePage(false));
         EXPECT_EQ(result.flags.DAI_ARI, c.dai);
@@ -335,7 +335,7 @@ TEST(PrintCopy, MiddleLabelEndsWithItsLargeGroup)
 {
     // B reuses no middle code: its lines must not inherit a1 from A.
     Estimate doc;
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     yorozu::testing::fillSheet(doc, {{"A", "a1", "", "1", "1000", ""},
                                      {"B", "", "", "2", "2000", ""},
                                      {"", "", "", "3", "3000", ""}});
@@ -354,7 +354,7 @@ TEST(PrintCopy, MiddleLabelEndsWithItsLargeGroup)
 TEST(PrintCopy, ProgressFollowsTheRows)
 {
     Estimate doc;
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     yorozu::testing::fillSheet(doc, threeLevels);
     int calls = 0;
     bool inRange = true;
@@ -370,7 +370,7 @@ TEST(PrintCopy, BuiltRightAfterTheFullRecalculation)
 {
     // Prices typed, amounts and money fields from the calculation, as printing runs them.
     Estimate doc;
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     const struct {
         const char *dai, *quantity, *price, *cost;
     } typed[] = {{"A", "2", "30000", "20000"}, {"", "1", "40000", "10000"}, {"\\", "1", "-5000", ""}};

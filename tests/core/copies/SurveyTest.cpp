@@ -35,7 +35,7 @@ class Survey : public ::testing::Test {
 protected:
     void build(const std::vector<Line>& lines, bool taxRows)
     {
-        doc.setPRN_S(1);
+        doc.setPRN_S(PrintKind::Survey);
         yorozu::testing::fillSheet(doc, lines);
         yorozu::testing::setOuterTaxMoney(doc);
         settings.taxRows = taxRows;
@@ -148,9 +148,9 @@ TEST(SurveyView, OnlyForKindsWithSubtotalsAndASheetWithLines)
     EXPECT_FALSE(totalsViewWanted(doc));
     doc.SG1.setCell(col::Description, 2, "x");
     EXPECT_FALSE(totalsViewWanted(doc)) << "plain kind";
-    doc.setPRN_S(1);
+    doc.setPRN_S(PrintKind::Survey);
     EXPECT_TRUE(totalsViewWanted(doc));
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     EXPECT_TRUE(totalsViewWanted(doc));
 }
 

@@ -36,11 +36,11 @@ TEST(Estimate, OptionRulesRunAsClicksDo)
     e.setSEIQ(true);
     EXPECT_FALSE(e.GAISAN);
     EXPECT_TRUE(e.SEIQ);
-    e.setGYOUKAN(1);
+    e.setGYOUKAN(LineSpacing::Middle);
     e.setGENKA_P(true);
     EXPECT_FALSE(e.SEIQ);
-    EXPECT_EQ(e.GYOUKAN, 0);
-    e.setGYOUKAN(2);
+    EXPECT_EQ(e.GYOUKAN, LineSpacing::Large);
+    e.setGYOUKAN(LineSpacing::Small);
     EXPECT_FALSE(e.GENKA_P);
 
     e.setTANKA(true);

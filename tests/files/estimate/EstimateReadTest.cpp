@@ -114,10 +114,10 @@ TEST_F(EstimateRead, FractionModeMessageNamesBothModesAndKeepsTheMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line18) + " read with mode " + std::to_string(c.hasuMode));
         doc = Estimate();
-        doc.HASU_MODE = c.hasuMode;
+        doc.HASU_MODE = fractionModeOf(c.hasuMode);
         const auto r = read(withLine(neutralHeader(), 18, c.line18));
         ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(doc.HASU_MODE, c.hasuMode);
+        EXPECT_EQ(doc.HASU_MODE, fractionModeOf(c.hasuMode));
         if (!c.fileName) {
             EXPECT_TRUE(r.messages.empty());
             continue;
@@ -199,7 +199,7 @@ TEST_F(EstimateRead, MemoHeadingComesFromTheOrientationInForce)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("line 10 ") + c.line10 + ", line 14 " + c.line14);
         doc = Estimate();
-        doc.setMUKI(c.mukiBefore);
+        doc.setMUKI(orientationChoiceOf(c.mukiBefore));
         const auto r = read(withLine(withLine(neutralHeader(), 10, c.line10), 14, c.line14));
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(doc.SG1.cell(col::Memo, 0), c.heading);
@@ -214,10 +214,10 @@ TEST_F(EstimateRead, OptionIndicesAreClampedAndRunTheirRules)
     auto lines = withLine(withLine(withLine(neutralHeader(), 12, "9"), 13, "-1"), 14, "7");
     const auto r = read(lines);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(doc.GYOUKAN, 2); // above the last item: the last
+    EXPECT_EQ(doc.GYOUKAN, LineSpacing::Small); // above the last item: the last
     EXPECT_FALSE(doc.GENKA_P); // "小" clears the cost printing
-    EXPECT_EQ(doc.PRN_S, -1);  // negative: none selected
-    EXPECT_EQ(doc.MUKI, 1);
+    EXPECT_EQ(doc.PRN_S, PrintKind::None);  // negative: none selected
+    EXPECT_EQ(doc.MUKI, OrientationChoice::Landscape);
     EXPECT_TRUE(r.orientationChanged);
 }
 
@@ -377,7 +377,7 @@ TEST_F(EstimateRead, AmountsAreComputedAgainUnderTheCurrentFractionMode)
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_NE(r.messages[0].find("[ 切り上げ ]"), std::string::npos);
     EXPECT_NE(r.messages[0].find("[ 切捨て ]"), std::string::npos);
-    EXPECT_EQ(doc.HASU_MODE, 0);
+    EXPECT_EQ(doc.HASU_MODE, FractionMode::Truncate);
     EXPECT_EQ(doc.SG1.cell(col::Amount, 1), "4");
     EXPECT_EQ(doc.SG1.cell(col::CostTotal, 1), "3");
     EXPECT_EQ(doc.KINGAKU_KEI, 4 * 10000);

@@ -46,11 +46,11 @@ protected:
         doc.Kigen = "３ヶ月";
         doc.memoMode = MemoMode::Numeric;
         doc.setMemoVisible(false);
-        doc.setGYOUKAN(1);
-        doc.setPRN_S(2);
-        doc.setMUKI(1);
+        doc.setGYOUKAN(LineSpacing::Middle);
+        doc.setPRN_S(PrintKind::Subtotal);
+        doc.setMUKI(OrientationChoice::Landscape);
         doc.UTIZEIClick(true);
-        doc.HASU_MODE = 2;
+        doc.HASU_MODE = FractionMode::RoundHalf;
         const std::vector<std::vector<std::string>> rows = {
             {"1", "A", "", "", "r4", "", "", "ソファー, 表皮張替", "", "W1200 × D800", "2", "台", "45000", "30000",
              "90000", "60000", "66.7", "12.5"},
@@ -84,7 +84,7 @@ TEST_F(EstimateSave, WrittenAndReadBackGivesTheSameDocument)
     EXPECT_EQ(filesIn(dataDir), std::vector<std::string>{"20261210120000_見本改装.qte"});
 
     Estimate doc;
-    doc.HASU_MODE = 2;
+    doc.HASU_MODE = FractionMode::RoundHalf;
     const auto read = TXT_DATA_READ2(doc, result.file, programDir);
     ASSERT_TRUE(read.ok) << read.error;
     // Only the tax option differs from a new document, and only UTIZEI announces it.
@@ -101,9 +101,9 @@ TEST_F(EstimateSave, WrittenAndReadBackGivesTheSameDocument)
     EXPECT_EQ(doc.Kigen, saved.Kigen);
     EXPECT_EQ(doc.memoMode, MemoMode::Numeric);
     EXPECT_FALSE(doc.memoVisible());
-    EXPECT_EQ(doc.GYOUKAN, 1);
-    EXPECT_EQ(doc.PRN_S, 2);
-    EXPECT_EQ(doc.MUKI, 1);
+    EXPECT_EQ(doc.GYOUKAN, LineSpacing::Middle);
+    EXPECT_EQ(doc.PRN_S, PrintKind::Subtotal);
+    EXPECT_EQ(doc.MUKI, OrientationChoice::Landscape);
     EXPECT_TRUE(doc.UTIZEI);
     EXPECT_FALSE(doc.HIKAZEI);
     EXPECT_TRUE(doc.Sunpou);

@@ -186,7 +186,7 @@ TEST_F(HostileEstimateFileTest, LineEnds)
         EXPECT_TRUE(r.messages.empty());
         EXPECT_EQ(doc.Bangou, "1");
         EXPECT_EQ(doc.memoMode, MemoMode::Numeric); // only "1" is text mode
-        EXPECT_EQ(doc.GYOUKAN, 0);
+        EXPECT_EQ(doc.GYOUKAN, LineSpacing::Large);
         EXPECT_EQ(doc.SG1.rowCount(), 31);
         EXPECT_EQ(doc.SG1_END(), 0);
     }
@@ -225,11 +225,11 @@ TEST_F(HostileEstimateFileTest, NumberTexts)
         Estimate doc;
         const auto r = readAndUse(doc, file({std::string(",,,,,,,a,,,") + row.text + ",,2"}, header));
         EXPECT_EQ(r.messages.size(), row.modeMessage ? 1u : 0u);
-        EXPECT_EQ(doc.HASU_MODE, 0);
-        EXPECT_GE(doc.GYOUKAN, -1);
-        EXPECT_LE(doc.GYOUKAN, 2);
-        EXPECT_GE(doc.MUKI, -1);
-        EXPECT_LE(doc.MUKI, 1);
+        EXPECT_EQ(doc.HASU_MODE, FractionMode::Truncate);
+        EXPECT_GE(indexOf(doc.GYOUKAN), -1);
+        EXPECT_LE(indexOf(doc.GYOUKAN), 2);
+        EXPECT_GE(indexOf(doc.MUKI), -1);
+        EXPECT_LE(indexOf(doc.MUKI), 1);
         EXPECT_EQ(doc.SG1.cell(col::Amount, 1), row.amount);
     }
 }

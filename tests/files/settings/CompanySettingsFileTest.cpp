@@ -137,8 +137,8 @@ TEST_F(CompanySettingsFileTest, SlotsAreNamedByDigitAndOrientation)
     EXPECT_EQ(settingsSlotFileName(5, Orientation::Portrait), "5_SET3.INI");
     for (int bad : {0, 6, -1})
         EXPECT_THROW(settingsSlotFileName(bad, Orientation::Landscape), std::invalid_argument) << bad;
-    EXPECT_EQ(orientationOfMUKI(0), Orientation::Portrait);
-    EXPECT_EQ(orientationOfMUKI(1), Orientation::Landscape);
+    EXPECT_EQ(orientationOfMUKI(OrientationChoice::Portrait), Orientation::Portrait);
+    EXPECT_EQ(orientationOfMUKI(OrientationChoice::Landscape), Orientation::Landscape);
 }
 
 TEST_F(CompanySettingsFileTest, SlotSaveWritesTheSameContentAsRegister)

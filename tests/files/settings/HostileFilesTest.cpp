@@ -136,10 +136,10 @@ std::vector<Reader> readers()
         {"SET3_YOMIKOMI", "SET3.INI",
          [](const fs::path& dir) {
              for (auto memoMode : {MemoMode::Text, MemoMode::Numeric}) {
-                 const auto s = readWindowCompanySettings(dir, 0, memoMode);
+                 const auto s = readWindowCompanySettings(dir, OrientationChoice::Portrait, memoMode);
                  EXPECT_TRUE(s.fileFound);
-                 EXPECT_GE(s.HASU_MODE, 0);
-                 EXPECT_LE(s.HASU_MODE, 2);
+                 EXPECT_GE(indexOf(s.HASU_MODE), 0);
+                 EXPECT_LE(indexOf(s.HASU_MODE), 2);
                  Estimate doc;
                  applyWindowCompanySettings(s, doc);
              }
@@ -352,7 +352,7 @@ TEST_F(HostileFilesTest, Set2NumbersOfHostileFiles)
         const auto read = SET2_YOMIKOMI(dir_, Set2Screen{});
         EXPECT_EQ(read.settings.editorColor, row.colour);
         EXPECT_EQ(read.rejectedLines.size(), row.rejected ? 1u : 0u);
-        EXPECT_EQ(read.settings.GYOUKAN, 2);
+        EXPECT_EQ(read.settings.GYOUKAN, LineSpacing::Small);
     }
 
     // Window placement takes any text: a non-number is 0, a far position 0.
@@ -373,8 +373,8 @@ TEST_F(HostileFilesTest, Set2LinesOfHostileFiles)
     // defaults for every key it lost.
     ASSERT_TRUE(writeTextLines(dir_ / "SET2.INI", {"[行間]=1", "[種別]=2", "[寸法]=0"}).ok);
     auto read = SET2_YOMIKOMI(dir_, Set2Screen{});
-    EXPECT_EQ(read.settings.GYOUKAN, 1);
-    EXPECT_EQ(read.settings.PRN_S, 2);
+    EXPECT_EQ(read.settings.GYOUKAN, LineSpacing::Middle);
+    EXPECT_EQ(read.settings.PRN_S, PrintKind::Subtotal);
     EXPECT_FALSE(read.settings.Sunpou);
     EXPECT_EQ(read.settings.editorColor, defaults.editorColor);
     EXPECT_EQ(read.settings.MARUME, defaults.MARUME);
@@ -389,14 +389,14 @@ TEST_F(HostileFilesTest, Set2LinesOfHostileFiles)
     // the line's first "=".
     write("SET2.INI", cp932Of("[行間]=1\r[種別]=2\r\n"));
     read = SET2_YOMIKOMI(dir_, Set2Screen{});
-    EXPECT_EQ(read.settings.GYOUKAN, 1);
-    EXPECT_EQ(read.settings.PRN_S, 1);
+    EXPECT_EQ(read.settings.GYOUKAN, LineSpacing::Middle);
+    EXPECT_EQ(read.settings.PRN_S, PrintKind::Survey);
 
     // LF alone ends a line.
     write("SET2.INI", cp932Of("[行間]=1\n[種別]=2\n"));
     read = SET2_YOMIKOMI(dir_, Set2Screen{});
-    EXPECT_EQ(read.settings.GYOUKAN, 1);
-    EXPECT_EQ(read.settings.PRN_S, 2);
+    EXPECT_EQ(read.settings.GYOUKAN, LineSpacing::Middle);
+    EXPECT_EQ(read.settings.PRN_S, PrintKind::Subtotal);
 
     // NUL bytes and a lone lead byte inside the data folder stay text; the
     // next line still reads.

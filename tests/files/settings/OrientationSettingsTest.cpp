@@ -27,11 +27,11 @@ TEST_F(OrientationSettingsTest, EachOrientationReadsItsOwnFile)
                               "[経過時間]=15", "[切捨て]=2", "[MEMO]=ヨコ備考", "[MEMO_数値]=ヨコ数値"});
     writeSettings("SET3.INI", {"[単価]=0", "[消費税]=False", "[つづく]=0", "[備考枠]=2", "[時間確認]=0",
                                "[経過時間]=30", "[切捨て]=1", "[MEMO]=タテ備考", "[MEMO_数値]=タテ数値"});
-    const auto landscape = OrientationSettings::ofMUKI(dir_, 1);
-    const auto portrait = OrientationSettings::ofMUKI(dir_, 0);
+    const auto landscape = OrientationSettings::ofMUKI(dir_, OrientationChoice::Landscape);
+    const auto portrait = OrientationSettings::ofMUKI(dir_, OrientationChoice::Portrait);
     EXPECT_EQ(landscape.fileName(), "SET.INI");
     EXPECT_EQ(portrait.fileName(), "SET3.INI");
-    EXPECT_EQ(OrientationSettings::ofMUKI(dir_, 7).fileName(), "SET3.INI") << "anything but 1 is portrait";
+    EXPECT_EQ(OrientationSettings::ofMUKI(dir_, OrientationChoice::None).fileName(), "SET3.INI") << "no choice is portrait";
 
     const auto l = landscape.printCopy();
     EXPECT_TRUE(l.hideUnitPriceOfOne);
@@ -47,8 +47,8 @@ TEST_F(OrientationSettingsTest, EachOrientationReadsItsOwnFile)
     EXPECT_TRUE(landscape.saveReminder().on);
     EXPECT_EQ(landscape.saveReminder().minutes, 15);
     EXPECT_FALSE(portrait.saveReminder().on);
-    EXPECT_EQ(landscape.defaultHasuMode(), 2);
-    EXPECT_EQ(portrait.defaultHasuMode(), 1);
+    EXPECT_EQ(landscape.defaultHasuMode(), FractionMode::RoundHalf);
+    EXPECT_EQ(portrait.defaultHasuMode(), FractionMode::RoundUp);
     EXPECT_EQ(landscape.memoHeading(MemoMode::Text), "ヨコ備考");
     EXPECT_EQ(portrait.memoHeading(MemoMode::Numeric), "タテ数値");
     EXPECT_EQ(landscape.remarkRows(), 4);
@@ -58,8 +58,8 @@ TEST_F(OrientationSettingsTest, EachOrientationReadsItsOwnFile)
     EXPECT_EQ(landscape.company(SettingsReader::Printing).remarkLines, 4);
     EXPECT_EQ(portrait.company(SettingsReader::Printing).remarkLines, 2);
     EXPECT_TRUE(landscape.window(MemoMode::Text).fileFound);
-    EXPECT_EQ(landscape.window(MemoMode::Text).HASU_MODE, 2);
-    EXPECT_EQ(portrait.window(MemoMode::Text).HASU_MODE, 1);
+    EXPECT_EQ(landscape.window(MemoMode::Text).HASU_MODE, FractionMode::RoundHalf);
+    EXPECT_EQ(portrait.window(MemoMode::Text).HASU_MODE, FractionMode::RoundUp);
 }
 
 // Values the file may hold by hand: what each reading makes of them.
@@ -84,7 +84,7 @@ TEST_F(OrientationSettingsTest, UnusableValuesFallBack)
         if (!c.lines.empty())
             writeSettings("SET3.INI", c.lines);
         const OrientationSettings s(dir_, Orientation::Portrait);
-        EXPECT_EQ(s.defaultHasuMode(), c.hasuMode);
+        EXPECT_EQ(s.defaultHasuMode(), fractionModeOf(c.hasuMode));
         EXPECT_EQ(s.saveReminder().minutes, c.minutes);
         EXPECT_FALSE(s.saveReminder().on);
         EXPECT_EQ(s.remarkRows(), c.remarkRows);

@@ -26,11 +26,11 @@ protected:
 Set2Settings nonDefaultSettings()
 {
     Set2Settings s;
-    s.GYOUKAN = 2;
-    s.PRN_S = 1;
+    s.GYOUKAN = LineSpacing::Small;
+    s.PRN_S = PrintKind::Survey;
     s.Sunpou = false;
     s.windowWidth = 1920;
-    s.MUKI = 1;
+    s.MUKI = OrientationChoice::Landscape;
     s.editorColor = 0x123456;
     s.fixedColor = -16777201;
     s.stripeColor = 1;
@@ -120,8 +120,8 @@ TEST_F(Set2FileTest, WrittenValuesThatAreNotTheFieldsVerbatim)
         {"window left of the screen is written at 0", [](Set2Settings& s) { s.windowLeft = -1; }, "[Left]=0"},
         {"parts bar 997", [](Set2Settings& s) { s.partsBarWidth = 997; }, "[分類幅]=0"},
         {"parts bar 715", [](Set2Settings& s) { s.partsBarWidth = 715; }, "[分類幅]=2"},
-        {"no print kind selected", [](Set2Settings& s) { s.PRN_S = -1; }, "[種別]=0"},
-        {"no line spacing selected", [](Set2Settings& s) { s.GYOUKAN = -1; }, "[行間]=0"},
+        {"no print kind selected", [](Set2Settings& s) { s.PRN_S = PrintKind::None; }, "[種別]=0"},
+        {"no line spacing selected", [](Set2Settings& s) { s.GYOUKAN = LineSpacing::None; }, "[行間]=0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,8 +166,8 @@ TEST_F(Set2FileTest, ValuesAreCutToTheirByteLimits)
                "[DATA_PATH]=" + std::string(600, 'd'), "[NetPath]=" + std::string(300, 'n'),
                "[ST7_HINT]=F-1234"});
     const auto s = SET2_YOMIKOMI(dir_, kWideScreen).settings;
-    EXPECT_EQ(s.GYOUKAN, 1);        // "1" of "12"
-    EXPECT_EQ(s.PRN_S, 2);          // "2" of "21"
+    EXPECT_EQ(s.GYOUKAN, LineSpacing::Middle);        // "1" of "12"
+    EXPECT_EQ(s.PRN_S, PrintKind::Subtotal);          // "2" of "21"
     EXPECT_EQ(s.KAKERITU, "12345");
     EXPECT_EQ(s.MARUME, "ああ");     // the third double-byte character would need bytes 5 and 6
     EXPECT_EQ(s.windowTop, 0);      // "1234" is more than the window height
@@ -213,7 +213,7 @@ TEST_F(Set2FileTest, SwitchesChangeOnlyOnTheirOwnValue)
     const Set2Settings d;
     EXPECT_EQ(s.GYOUKAN, d.GYOUKAN);
     EXPECT_TRUE(s.Sunpou);
-    EXPECT_EQ(s.MUKI, 0);
+    EXPECT_EQ(s.MUKI, OrientationChoice::Portrait);
     EXPECT_EQ(s.memoMode, MemoMode::Text);
     EXPECT_FALSE(s.RIEKI_RITU);
     EXPECT_FALSE(s.partsInsertMode);

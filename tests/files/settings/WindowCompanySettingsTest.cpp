@@ -21,18 +21,18 @@ protected:
 TEST_F(WindowCompanySettingsTest, MissingFileChangesNothing)
 {
     Estimate e;
-    e.HASU_MODE = 2;
+    e.HASU_MODE = FractionMode::RoundHalf;
     e.SG1.setCell(col::Description, 0, "品名");
     const auto landscape = SET1_YOMIKOMI(dir_, MemoMode::Text);
     EXPECT_FALSE(landscape.fileFound);
     applyWindowCompanySettings(landscape, e);
-    EXPECT_EQ(e.HASU_MODE, 2);
+    EXPECT_EQ(e.HASU_MODE, FractionMode::RoundHalf);
     EXPECT_EQ(e.SG1.cell(col::Description, 0), "品名");
     EXPECT_EQ(e.SG2.cell(col::Memo, 0), "");
 
     // Portrait names the parts grid's memo column even without a file.
     applyWindowCompanySettings(SET3_YOMIKOMI(dir_, MemoMode::Text), e);
-    EXPECT_EQ(e.HASU_MODE, 2);
+    EXPECT_EQ(e.HASU_MODE, FractionMode::RoundHalf);
     EXPECT_EQ(e.SG2.cell(col::Memo, 0), "メモ");
     EXPECT_EQ(e.SG1.cell(col::Memo, 0), "");
 }
@@ -41,7 +41,7 @@ TEST_F(WindowCompanySettingsTest, AFileWithoutTheKeysGivesTheDefaults)
 {
     writeSettings("SET.INI", {"[社名]=山田工務店"});
     Estimate e;
-    e.HASU_MODE = 2;
+    e.HASU_MODE = FractionMode::RoundHalf;
     e.SG1.setCell(col::Shape, 0, "寸法");
     e.SG1.setCell(col::Memo, 0, "備考");
     const auto s = SET1_YOMIKOMI(dir_, MemoMode::Text);
@@ -60,7 +60,7 @@ TEST_F(WindowCompanySettingsTest, AFileWithoutTheKeysGivesTheDefaults)
     EXPECT_EQ(s.partsMemoHeading, std::nullopt);
 
     applyWindowCompanySettings(s, e);
-    EXPECT_EQ(e.HASU_MODE, 0);
+    EXPECT_EQ(e.HASU_MODE, FractionMode::Truncate);
     for (const StringGrid* g : {&e.SG1, &e.SG2}) {
         EXPECT_EQ(g->cell(col::Description, 0), "摘要");
         EXPECT_EQ(g->cell(col::Shape, 0), "形状・寸法");
@@ -85,7 +85,7 @@ TEST_F(WindowCompanySettingsTest, KeysWithTheirByteLimits)
     EXPECT_EQ(s.SunpouCaption, std::optional<std::string>("寸法"));
     EXPECT_EQ(s.memoHeading, std::optional<std::string>("備考"));
     EXPECT_EQ(s.MEMO_FLG_CAP, std::optional<std::string>("文字"));
-    EXPECT_EQ(s.HASU_MODE, 2);                // "2" of "21"
+    EXPECT_EQ(s.HASU_MODE, FractionMode::RoundHalf);                // "2" of "21"
     EXPECT_TRUE(s.exitConfirmation);
     EXPECT_EQ(s.verticalLinePosition, 15 * 14);
     EXPECT_EQ(s.partsButtonCaptions[2], "配管材料・継");  // 12 bytes
@@ -93,7 +93,7 @@ TEST_F(WindowCompanySettingsTest, KeysWithTheirByteLimits)
 
     Estimate e;
     applyWindowCompanySettings(s, e);
-    EXPECT_EQ(e.HASU_MODE, 2);
+    EXPECT_EQ(e.HASU_MODE, FractionMode::RoundHalf);
     for (const StringGrid* g : {&e.SG1, &e.SG2}) {
         EXPECT_EQ(g->cell(col::Description, 0), "品名・仕様・型番・メ");
         EXPECT_EQ(g->cell(col::Shape, 0), "寸法");
@@ -118,7 +118,7 @@ TEST_F(WindowCompanySettingsTest, MemoHeadingFollowsTheMemoMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeSettings("SET.INI", c.lines);
-        const auto s = readWindowCompanySettings(dir_, 1, c.mode);
+        const auto s = readWindowCompanySettings(dir_, OrientationChoice::Landscape, c.mode);
         EXPECT_EQ(s.memoHeading, c.heading);
         EXPECT_EQ(s.MEMO_FLG_CAP, c.caption);
     }
@@ -145,7 +145,7 @@ TEST_F(WindowCompanySettingsTest, SwitchValuesAndTheFirstLineOfAKey)
         SCOPED_TRACE(c.lines.front());
         writeSettings("SET.INI", c.lines);
         const auto s = SET1_YOMIKOMI(dir_, MemoMode::Text);
-        EXPECT_EQ(s.HASU_MODE, c.hasu);
+        EXPECT_EQ(s.HASU_MODE, fractionModeOf(c.hasu));
         EXPECT_EQ(s.exitConfirmation, c.confirm);
         EXPECT_EQ(s.verticalLinePosition, c.vertical);
     }

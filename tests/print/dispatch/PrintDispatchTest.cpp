@@ -84,8 +84,8 @@ TEST_F(DispatchTest, EachOrientationAndKindRunsItsRenderer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.MUKI) + "/" + std::to_string(c.PRN_S));
-        doc.setMUKI(c.MUKI);
-        doc.setPRN_S(c.PRN_S);
+        doc.setMUKI(orientationChoiceOf(c.MUKI));
+        doc.setPRN_S(printKindOf(c.PRN_S));
         answerAll();
         dispatch.print();
         ASSERT_FALSE(layouts.calls.empty());
@@ -106,9 +106,9 @@ TEST_F(DispatchTest, EachOrientationAndKindRunsItsRenderer)
 
 TEST_F(DispatchTest, TheRendererDrawsFromAFreshPrintCopyAndTheLineSpacingCode)
 {
-    doc.setPRN_S(2);
+    doc.setPRN_S(PrintKind::Subtotal);
     for (int g : {0, 1, 2}) {
-        doc.setGYOUKAN(g);
+        doc.setGYOUKAN(lineSpacingOf(g));
         answerAll();
         dispatch.print();
         EXPECT_EQ(layouts.calls.back().lineCode, g == 0 ? 118 : g == 1 ? 100 : 80);
@@ -203,7 +203,7 @@ TEST_F(DispatchTest, TwoDiscountLinesStopThePrintWithTheirMessage)
 TEST_F(DispatchTest, TheCoverPrintsEvenFromAnEmptySheetAndAsksNoPages)
 {
     doc.clear();
-    doc.setMUKI(1);
+    doc.setMUKI(OrientationChoice::Landscape);
     dialogs.printSetups = {true, true};
     dispatch.printCover();
     dispatch.previewCover();

@@ -42,7 +42,7 @@ protected:
     PageList cover(PrintArea area = {})
     {
         if (area.width == 0)
-            area = doc.MUKI == 1 ? PrintArea{kPageLong, kPageShort, 600} : PrintArea{kPageShort, kPageLong, 600};
+            area = doc.MUKI == OrientationChoice::Landscape ? PrintArea{kPageLong, kPageShort, 600} : PrintArea{kPageShort, kPageLong, 600};
         return layoutCoverPage(doc, dir.path(), images, area, measure);
     }
 
@@ -68,7 +68,7 @@ TEST_F(CoverPage, TheOffsetsMoveTheWholeCoverByFourteenPixelsAStepOnAnyPrinter)
     const std::vector<std::string> block = {"[社名]=山田建設", "[TEXT1]=地域密着", "[TEXT2]=安心の施工",
                                             "[住所]=東京都", "[KOUJI_CHK]=1", "[平成]=1"};
     for (int MUKI : {0, 1}) {
-        doc.setMUKI(MUKI);
+        doc.setMUKI(orientationChoiceOf(MUKI));
         for (const PrintArea area : {PrintArea{4960, 7015, 600}, PrintArea{9917, 14033, 1200}}) {
             const PrintArea oriented = MUKI ? PrintArea{area.height, area.width, area.dpi} : area;
             SCOPED_TRACE(std::to_string(MUKI) + " at " + std::to_string(area.dpi));
@@ -203,7 +203,7 @@ TEST_F(CoverPage, TheCustomerIsCentredOrSplitAtTheAmpersand)
     EXPECT_EQ(std::pair(first->x, first->y), std::pair(370, 1500));
     EXPECT_EQ(std::pair(second->x, second->y), std::pair(370, 1574));
 
-    doc.setMUKI(1);
+    doc.setMUKI(OrientationChoice::Landscape);
     const PageList landscape = cover();
     EXPECT_EQ(test::onlyText(page(landscape), "青空商事")->y, 1161);
     EXPECT_EQ(test::onlyText(page(landscape), "営業部 様")->y, 1234);
@@ -234,7 +234,7 @@ TEST_F(CoverPage, TheTitleOfTheWorkOnlyUnderItsSwitchShrunkToFit)
     EXPECT_GT(measure.width("[　" + doc.Kouji + "　]", PrintFont{shrunk->font.face, shrunk->font.size + 1, false}),
               2240);
 
-    doc.setMUKI(1);
+    doc.setMUKI(OrientationChoice::Landscape);
     doc.Kouji = "倉庫改修";
     const PageList landscape = cover();
     const PageItem* left = test::onlyText(page(landscape), "(　倉庫改修　)");
@@ -258,7 +258,7 @@ TEST_F(CoverPage, TheCompanyBlockSealBoxAndImagesSitLowerWithBoldFreeTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.MUKI);
-        doc.setMUKI(c.MUKI);
+        doc.setMUKI(orientationChoiceOf(c.MUKI));
         const PageList pages = cover();
         const Page& p = page(pages);
         const PageItem* name = test::onlyText(p, "山田建設");
@@ -293,7 +293,7 @@ TEST_F(CoverPage, TheCompanyBlockSealBoxAndImagesSitLowerWithBoldFreeTexts)
 TEST_F(CoverPage, TheNumberIsZeroFilledAtItsPlace)
 {
     for (int MUKI : {0, 1}) {
-        doc.setMUKI(MUKI);
+        doc.setMUKI(orientationChoiceOf(MUKI));
         const PageList pages = cover();
         const PageItem* number = test::onlyText(page(pages), "00000042");
         const PageItem* label = test::onlyText(page(pages), "№  ");

@@ -135,7 +135,7 @@ TEST_F(EstimatePagesTest, RemarksBoxTakesItsRowsAndKeepsTheClosingLinesOnPageOne
 // drawn is row 24 of the copy, on a later page without the first header.
 TEST_F(EstimatePagesTest, StartPageTwoAtMiddleSpacingBeginsWithRowTwentyFour)
 {
-    doc.setGYOUKAN(1); // "中"
+    doc.setGYOUKAN(LineSpacing::Middle); // "中"
     test::fillLines(doc, test::numberedLines(60));
     const PageList& pages = print("2", "2");
     ASSERT_EQ(pages.pages.size(), 1u);

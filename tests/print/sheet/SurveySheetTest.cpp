@@ -61,12 +61,12 @@ protected:
     // device pixel per page unit.
     PageList survey(int lineCode = 118, PageRange range = {})
     {
-        doc.setPRN_S(1);
-        doc.setGYOUKAN(lineCode == 100 ? 1 : lineCode == 80 ? 2 : 0);
+        doc.setPRN_S(PrintKind::Survey);
+        doc.setGYOUKAN(lineSpacingOf(lineCode == 100 ? 1 : lineCode == 80 ? 2 : 0));
         doc.recalculateAll();
         EXPECT_TRUE(SYUKEI_MAKE(doc, {}).completed);
         SEKISAN_MAKE(doc, {});
-        const bool landscape = doc.MUKI == 1;
+        const bool landscape = doc.MUKI == OrientationChoice::Landscape;
         const PrintArea area{landscape ? kPageLong : kPageShort, landscape ? kPageShort : kPageLong, 600};
         return layoutSurveySheet(doc, dir.path(), images, lineCode, range, area, measure);
     }
@@ -174,7 +174,7 @@ TEST_F(SurveySheet, OnlyAnEstimatesFirstPageReferToTheSeparateSheet)
         SCOPED_TRACE(std::string(c.kind) + (c.MUKI ? " landscape" : " portrait"));
         doc = Estimate();
         fill(headings(true, false));
-        doc.setMUKI(c.MUKI);
+        doc.setMUKI(orientationChoiceOf(c.MUKI));
         const std::string kind = c.kind;
         doc.setSEIQ(kind == "invoice");
         doc.setNOHIN(kind == "delivery");
@@ -213,7 +213,7 @@ TEST_F(SurveySheet, LaterPagesAreLabelledAsTheStatementsPages)
         for (int i = 1; i <= 25; ++i)
             lines.push_back({"K" + std::to_string(i), "", "", "工種" + std::to_string(i), "100", ""});
         fill(lines);
-        doc.setMUKI(MUKI);
+        doc.setMUKI(orientationChoiceOf(MUKI));
         const auto pages = survey();
         ASSERT_GE(pages.pages.size(), 2u);
         EXPECT_EQ(test::textsOf(pages.pages[0], "次頁へつづく").size(), 1u);

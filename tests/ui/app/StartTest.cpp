@@ -160,17 +160,17 @@ TEST_F(StartTest, EstimateThatTurnsThePaperTakesThatOrientationsSettings)
     writeFile("SET.INI", {"[切捨て]=2"});
     {
         Estimate saved;
-        saved.MUKI = 1;
-        saved.HASU_MODE = 2;
+        saved.MUKI = OrientationChoice::Landscape;
+        saved.HASU_MODE = FractionMode::RoundHalf;
         saved.SG1.setCell(col::Description, 1, "足場架払い");
         ASSERT_TRUE(writeEstimateFile(dir() / "横.qte", saved, 0));
     }
     auto& win = start();
-    ASSERT_EQ(doc().MUKI, 0);
+    ASSERT_EQ(doc().MUKI, OrientationChoice::Portrait);
     dialogs.shown.clear();
     openEstimateAtStart(win, dir() / "横.qte");
-    EXPECT_EQ(doc().MUKI, 1);
-    EXPECT_EQ(doc().HASU_MODE, 2);
+    EXPECT_EQ(doc().MUKI, OrientationChoice::Landscape);
+    EXPECT_EQ(doc().HASU_MODE, FractionMode::RoundHalf);
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Information).isEmpty()) << dialogs.texts().join("|").toStdString();
 }
 

@@ -71,7 +71,7 @@ TEST_F(OptionsTest, ClicksApplyTheRulesAndTheBoxesFollow)
             EXPECT_EQ(byName(o, n)->isChecked(), expected) << n;
         }
         EXPECT_EQ(o.GYOUKAN->checkedId(), c.gyoukan);
-        EXPECT_EQ(doc().GYOUKAN, c.gyoukan);
+        EXPECT_EQ(doc().GYOUKAN, lineSpacingOf(c.gyoukan));
         EXPECT_EQ(doc().SEIQ, o.SEIQ->isChecked());
         EXPECT_EQ(doc().GENKA_P, o.GENKA_P->isChecked());
     }
@@ -84,7 +84,7 @@ TEST_F(OptionsTest, SettingAnOptionInCodeShowsLikeAClick)
     doc().setSEIQ(true);
     EXPECT_TRUE(win.options().SEIQ->isChecked());
     EXPECT_FALSE(win.options().GAISAN->isChecked());
-    doc().setPRN_S(1);
+    doc().setPRN_S(PrintKind::Survey);
     EXPECT_EQ(win.options().PRN_S->checkedId(), 1);
 }
 
@@ -110,13 +110,13 @@ TEST_F(OptionsTest, OrientationClickReadsTheOtherSettingsFile)
     auto& win = start();
     EXPECT_EQ(win.header().KoujiLabel->text(), "件名");
     win.options().MUKI->button(1)->click();
-    EXPECT_EQ(doc().MUKI, 1);
+    EXPECT_EQ(doc().MUKI, OrientationChoice::Landscape);
     EXPECT_EQ(win.header().KoujiLabel->text(), "工事名");
-    EXPECT_EQ(doc().HASU_MODE, 1);
+    EXPECT_EQ(doc().HASU_MODE, FractionMode::RoundUp);
     EXPECT_EQ(win.status().text(7), "切り上げ");
     win.options().MUKI->button(0)->click();
     EXPECT_EQ(win.header().KoujiLabel->text(), "件名");
-    EXPECT_EQ(doc().HASU_MODE, 0);
+    EXPECT_EQ(doc().HASU_MODE, FractionMode::Truncate);
 }
 
 TEST_F(OptionsTest, HeaderFieldsWriteThroughToTheDocument)

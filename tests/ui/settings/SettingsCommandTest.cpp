@@ -57,10 +57,10 @@ TEST_F(WindowTest, WhatTheDialogRegistersTheWindowAndThePrintTakeIn)
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(QString::fromStdString((dir() / "logo.bmp").string())));
     start();
-    ASSERT_EQ(doc().MUKI, 0) << "portrait: the dialog works on SET3.INI";
+    ASSERT_EQ(doc().MUKI, OrientationChoice::Portrait) << "portrait: the dialog works on SET3.INI";
     w().commands().run(Command::PartsPanel);
     ASSERT_TRUE(w().partsPanel()->catalogue().opened());
-    doc().HASU_MODE = 0;
+    doc().HASU_MODE = FractionMode::Truncate;
     fillLine(1, "端数の出る行", "1", "10.5");
     const Page before = printedFirstPage(w(), doc(), dialogs, dir());
     const PageItem* oldName = textItem(before, "旧社名");
@@ -87,7 +87,7 @@ TEST_F(WindowTest, WhatTheDialogRegistersTheWindowAndThePrintTakeIn)
     EXPECT_EQ(dialogs.texts(Kind::Information), QStringList{"登録しました。"});
     // The window re-read the settings and the images and recalculated.
     EXPECT_EQ(w().header().NoukiLabel->text(), "納品日");
-    EXPECT_EQ(doc().HASU_MODE, 1);
+    EXPECT_EQ(doc().HASU_MODE, FractionMode::RoundUp);
     EXPECT_EQ(doc().SG1.cell(col::Amount, 1), "11") << "recalculated under the new fraction mode";
     EXPECT_FALSE(w().state().images.LogoImage.isNull());
     // The parts panel is hidden and the next opening is a first one.

@@ -81,13 +81,13 @@ TEST_F(ClearTest, FractionModeQuestion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& win = start();
-        doc().setMUKI(c.muki);
-        doc().HASU_MODE = c.current;
+        doc().setMUKI(orientationChoiceOf(c.muki));
+        doc().HASU_MODE = fractionModeOf(c.current);
         dialogs.reset();
         dialogs.answers.assign(c.answers.begin(), c.answers.end());
         win.SpeedButton11Click(true);
         EXPECT_EQ(dialogs.texts(), c.asked);
-        EXPECT_EQ(doc().HASU_MODE, c.after);
+        EXPECT_EQ(doc().HASU_MODE, fractionModeOf(c.after));
         EXPECT_EQ(dialogs.unanswered, 0);
     }
 }

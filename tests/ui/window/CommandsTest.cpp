@@ -146,7 +146,7 @@ TEST_F(ButtonsTest, TotalsByClassificationNeedsASurveyKindAndLines)
     win.hooks().SYUKEI_MAKE = [&] { ++built; };
     win.SpeedButton12Click();
     EXPECT_EQ(built, 0) << "plain print kind";
-    doc().setPRN_S(1);
+    doc().setPRN_S(PrintKind::Survey);
     win.SpeedButton12Click();
     EXPECT_EQ(built, 0) << "no lines";
     fillLine(1, "配管", "1", "100");

@@ -81,7 +81,7 @@ TEST_F(StartUpTest, SettingsFilesShapeTheWindow)
 
     // Portrait settings started as a copy of the landscape ones, and are the ones in force.
     EXPECT_EQ(bytes("SET3.INI"), bytes("SET.INI"));
-    EXPECT_EQ(e.MUKI, 0);
+    EXPECT_EQ(e.MUKI, OrientationChoice::Portrait);
 
     // Labels from the settings, each 4 pixels left of its field.
     EXPECT_EQ(h.KoujiLabel->text(), "件名");
@@ -93,7 +93,7 @@ TEST_F(StartUpTest, SettingsFilesShapeTheWindow)
     // Headings, fraction mode, exit switch and the reminder.
     EXPECT_EQ(win.sheetModel().headerData(col::Description, Qt::Horizontal, Qt::DisplayRole).toString(), "品名");
     EXPECT_EQ(e.SG1.cell(col::Memo, 0), "備考");
-    EXPECT_EQ(e.HASU_MODE, 2);
+    EXPECT_EQ(e.HASU_MODE, FractionMode::RoundHalf);
     EXPECT_EQ(win.status().text(7), "四捨五入");
     EXPECT_TRUE(win.state().exitConfirmation);
     EXPECT_TRUE(win.Timer1->isActive());

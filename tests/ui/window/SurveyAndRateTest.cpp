@@ -62,7 +62,7 @@ TEST_F(SurveyTest, InclusiveTaxClosesTheTotalsGrid)
 {
     auto& win = start();
     twoGroups();
-    doc().setPRN_S(1);
+    doc().setPRN_S(PrintKind::Survey);
     win.SpeedButton12Click();
     ASSERT_TRUE(win.totalsGrid().isShown());
     win.options().UTIZEI->click();
@@ -87,7 +87,7 @@ TEST_F(SurveyTest, TwoDiscountLinesAreRefused)
     doc().SG1.setCell(col::Dai, 5, "\\");
     fillLine(6, "値引き", "1", "-100");
     doc().SG1.setCell(col::Dai, 6, "\\");
-    doc().setPRN_S(2);
+    doc().setPRN_S(PrintKind::Subtotal);
     win.SpeedButton12Click();
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Information), QStringList{"値引きが複数あります。\r\n処理を中止します。"});
     EXPECT_FALSE(win.totalsGrid().isShown());

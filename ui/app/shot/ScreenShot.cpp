@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         window.recalculateAll();
         const QString scene = QString::fromLocal8Bit(argv[3]);
         if (scene == QLatin1String("totals")) {
-            e.setPRN_S(2);
+            e.setPRN_S(yorozu::PrintKind::Subtotal);
             window.SpeedButton12Click();
         } else if (scene == QLatin1String("editor")) {
             // The unit price of a new line, typed as a clerk types it.
