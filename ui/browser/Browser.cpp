@@ -242,7 +242,7 @@ void Browser::fillList()
 
 void Browser::refreshList()
 {
-    files_ = listFiles(st_.dataPath, mask_);
+    files_ = listFiles(dataPath_, mask_);
     fillList();
 }
 
@@ -260,7 +260,7 @@ void Browser::selectPosition(int position)
 
 void Browser::showDataPath()
 {
-    DATA_PATH->setText(qs(st_.dataPath));
+    DATA_PATH->setText(qs(dataPath_));
     const int needed = QFontMetrics(DATA_PATH->font()).horizontalAdvance(DATA_PATH->text()) + 8;
     DATA_PATH->resize(std::max(417, needed), DATA_PATH->height());
     DATA_PATH->show();
@@ -278,7 +278,7 @@ void Browser::showInTree(const fs::path& folder)
 fs::path Browser::treeFolder() const
 {
     const auto index = DirectoryListBox1->currentIndex();
-    return index.isValid() ? fs::path(folders_->filePath(index).toStdString()) : fs::path(st_.dataPath);
+    return index.isValid() ? fs::path(folders_->filePath(index).toStdString()) : fs::path(dataPath_);
 }
 
 void Browser::DirectoryListBox1Change(const fs::path& folder)
@@ -286,21 +286,21 @@ void Browser::DirectoryListBox1Change(const fs::path& folder)
     // The folder deletion's wider masks last until the folder changes.
     if (!keepMask_)
         mask_ = kEstimateMask;
-    st_.dataPath = folder.string();
+    dataPath_ = folder.string();
     showInTree(folder);
     showDataPath();
     refreshList();
     if (!files_.empty()) {
         selectPosition(static_cast<int>(files_.size()) - 1);
-        st_.currentFileIndex = static_cast<int>(files_.size()) - 1;
+        currentFileIndex_ = static_cast<int>(files_.size()) - 1;
     } else {
-        st_.currentFileIndex = -1;
+        currentFileIndex_ = -1;
     }
 }
 
 void Browser::selectLastFile()
 {
-    DirectoryListBox1Change(st_.dataPath);
+    DirectoryListBox1Change(dataPath_);
 }
 
 void Browser::savedFile()
@@ -309,7 +309,7 @@ void Browser::savedFile()
     const auto it = std::find(files_.begin(), files_.end(), st_.currentFile);
     const int position = it == files_.end() ? static_cast<int>(files_.size()) - 1 : static_cast<int>(it - files_.begin());
     selectPosition(position);
-    st_.currentFileIndex = position;
+    currentFileIndex_ = position;
 }
 
 bool Browser::openFromCommandLine(const fs::path& file)
@@ -350,7 +350,7 @@ std::optional<EstimateReadResult> Browser::openSelected()
         return std::nullopt;
     host_.clearEstimate();
     const auto file = files_[static_cast<size_t>(position)];
-    st_.currentFileIndex = position;
+    currentFileIndex_ = position;
     // Through the one loader, so a file that turns the paper is read under
     // the new orientation's settings, as everywhere else.
     const OrientationChoice mukiBefore = doc_.MUKI;
@@ -380,14 +380,14 @@ void Browser::step(Step which)
     const auto answer = ReadSetting(programDir_, companyFileName(doc_.MUKI), "[矢印ボタン確認]=");
     if (answer == "1" && !dialogs_.question(qs(kStepQuestion)))
         return;
-    const auto target = stepTarget(which, st_.currentFileIndex, static_cast<int>(files_.size()));
+    const auto target = stepTarget(which, currentFileIndex_, static_cast<int>(files_.size()));
     if (!target)
         return;
     host_.hideTotalsGrid();
     if (!target->message.empty())
         dialogs_.information(qs(target->message));
     selectPosition(target->position);
-    st_.currentFileIndex = target->position;
+    currentFileIndex_ = target->position;
     openSelected();
     Panel6->hide();
     host_.focusSheet();
@@ -424,7 +424,7 @@ void Browser::MenuItem3Click()
 
 void Browser::SpeedButton21Click()
 {
-    const auto plan = planFolderCreation(st_.dataPath, MakeDir->text().toStdString());
+    const auto plan = planFolderCreation(dataPath_, MakeDir->text().toStdString());
     if (!plan)
         return;
     if (!plan->refusal.empty()) {

@@ -28,10 +28,9 @@ class BrowserHost;
 class Dialogs;
 class Estimate;
 
-// The browser's share of the window's working state.
+// What the browser shares with the window: the estimate file in use (Save
+// writes it) and the Esc flag the window's keys set.
 struct BrowserState {
-    std::string& dataPath;             // the data folder
-    int& currentFileIndex;             // the file the toolbar steps from
     std::filesystem::path& currentFile; // the estimate loaded or last saved
     bool& escFlag;                     // Esc pressed: a running search stops
 };
@@ -58,6 +57,12 @@ public:
     void N82Click();                     // delete the folder selected in the tree
     // Start-up: the data folder's list with its last file current.
     void selectLastFile();
+
+    // The data folder (Save writes into it; "SET2.INI" keeps it) and the
+    // file the toolbar steps from (-1 none).
+    const std::string& dataPath() const { return dataPath_; }
+    void setDataPath(std::string path) { dataPath_ = std::move(path); }
+    int currentFileIndex() const { return currentFileIndex_; }
     // After a save: the list shows the new file, which becomes current.
     void savedFile();
     // Opens a ".qte" given on the command line: its folder becomes the data
@@ -138,6 +143,8 @@ private:
     Dialogs& dialogs_;
     std::filesystem::path programDir_;
     BrowserState st_;
+    std::string dataPath_;
+    int currentFileIndex_ = -1;
     BrowserHost& host_;
     QFileSystemModel* folders_ = nullptr;
     std::vector<std::filesystem::path> files_;

@@ -35,10 +35,10 @@ private:
 
 } // namespace
 
-PrintRoom::PrintRoom(const RoomContext& context, const PrintImages& images)
+PrintRoom::PrintRoom(const RoomContext& context)
     : context_(context), feedback_(std::make_unique<CursorFeedback>(context.window))
 {
-    dispatch_ = std::make_unique<PrintDispatch>(PrintSources{context.estimate, context.programDir, images},
+    dispatch_ = std::make_unique<PrintDispatch>(PrintSources{context.estimate, context.programDir, images_},
                                                 context.dialogs, printer_, layouts_, feedback_.get());
     // The preview window is not there yet: the pages stay in the page store.
     context.commands.set(Command::Print, [this] { dispatch_->print(); });

@@ -14,15 +14,19 @@ namespace yorozu {
 // the system printer, and the preview's pages kept for the preview window.
 class PrintRoom {
 public:
-    PrintRoom(const RoomContext& context, const PrintImages& images);
+    explicit PrintRoom(const RoomContext& context);
     ~PrintRoom();
     PrintDispatch& dispatch() { return *dispatch_; }
+    // The five images of the printed header, loaded again on every
+    // activation of the window.
+    PrintImages& images() { return images_; }
 
 private:
     RoomContext context_;
     SystemPrinter printer_;
     SheetLayouts layouts_;
     std::unique_ptr<PrintFeedback> feedback_;
+    PrintImages images_;
     std::unique_ptr<PrintDispatch> dispatch_;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/window/StatusPanels.h"
 #include "ui/window/WindowRooms.h"
 #include "ui/window/Yorozu1.h"
+#include "ui/print/PrintRoom.h"
 
 #include <QCheckBox>
 
@@ -29,7 +30,7 @@ void MUKIClick(TYorozu& w)
 {
     auto& e = w.estimate();
     readCompanySettings(w, e.MUKI);
-    w.state().images.load(w.programDir(), companyFileName(e.MUKI));
+    w.printRoom().images().load(w.programDir(), companyFileName(e.MUKI));
     w.recalculateAll();
 }
 
@@ -45,7 +46,6 @@ void readCompanySettings(TYorozu& w, OrientationChoice MUKI)
     if (keys.SunpouCaption)
         w.options().Sunpou->setText(QString::fromStdString(*keys.SunpouCaption));
     st.exitConfirmation = keys.exitConfirmation;
-    st.verticalLine = keys.verticalLinePosition;
     st.partsCaptions = keys.partsButtonCaptions;
     if (auto* parts = w.partsPanel())
         parts->setDefaultPageCaptions(st.partsCaptions);

@@ -8,6 +8,7 @@
 #include "ui/window/StatusPanels.h"
 #include "ui/window/WindowRooms.h"
 #include "ui/window/Yorozu1.h"
+#include "ui/browser/Browser.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ void save(TYorozu& w)
     auto& d = w.dialogs();
     auto& st = w.state();
     EstimateSaveRequest request;
-    request.dataDir = st.dataPath;
+    request.dataDir = w.browser().dataPath();
     request.programDir = w.programDir();
     request.currentFile = st.currentFile;
     const auto result = saveEstimate(w.estimate(), request, askThrough(d));

@@ -62,7 +62,7 @@ void SET2_KAKIDASI(TYorozu& w)
     s.MUKI = e.MUKI == OrientationChoice::Landscape ? OrientationChoice::Landscape : OrientationChoice::Portrait;
     w.state().colors.toSettings(s);
     s.functionKeyBarShown = true;
-    s.DATA_PATH = w.state().dataPath;
+    s.DATA_PATH = w.browser().dataPath();
     s.NETPATH = w.browser().NETPATH->text().toStdString();
     s.KAKERITU = e.KAKERITU;
     s.MARUME = e.MARUME;

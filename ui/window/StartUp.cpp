@@ -18,6 +18,8 @@
 #include "ui/colors/WinColor.h"
 #include "ui/window/WindowRooms.h"
 #include "ui/window/Yorozu1.h"
+#include "ui/print/PrintRoom.h"
+#include "ui/browser/Browser.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -86,7 +88,6 @@ std::vector<std::pair<PickList, QComboBox*>> pickListCombos(TYorozu& w)
 void FormCreate(TYorozu& w)
 {
     auto& e = w.estimate();
-    auto& st = w.state();
     // 1. AppException is the application object's: nothing escapes a handler.
     // 2. The parts panel starts with nothing loaded and row 1 remembered
     // everywhere: it is built after the start-up, from the settings read here.
@@ -100,7 +101,7 @@ void FormCreate(TYorozu& w)
     e.SG2.renumber();
     // 6. Fonts are sized in pixels here, so a large-font system needs no correction.
     // 7.
-    st.images.clear();
+    w.printRoom().images().clear();
     // 8.
     SET2_YOMIKOMI(w);
     // 9. and 10. The grids take their layout; the memo heading comes from the settings.
@@ -118,7 +119,7 @@ void FormCreate(TYorozu& w)
     // 14.
     CommandHooks::run(w.hooks().selectLastFile);
     // 15.
-    w.DATA_PATH->setText(QString::fromStdString(st.dataPath));
+    w.DATA_PATH->setText(QString::fromStdString(w.browser().dataPath()));
     w.DATA_PATH->resize(std::max(417, w.DATA_PATH->sizeHint().width()), w.DATA_PATH->height());
     // 16.
     setUpTotalsGrid(e.SG_KEI, e.Sunpou);
@@ -165,11 +166,12 @@ void SET2_YOMIKOMI(TYorozu& w)
     w.move(s.windowLeft, s.windowTop);
     // An unusable data folder leaves the browser on the start-up folder.
     std::error_code ec;
-    if (st.dataPath.empty())
-        st.dataPath = std::filesystem::current_path(ec).string();
+    auto& browser = w.browser();
+    if (browser.dataPath().empty())
+        browser.setDataPath(std::filesystem::current_path(ec).string());
     if (!s.DATA_PATH.empty()) {
         if (std::filesystem::is_directory(s.DATA_PATH, ec))
-            st.dataPath = s.DATA_PATH;
+            browser.setDataPath(s.DATA_PATH);
         else
             w.dialogs().information(QString::fromUtf8(kDataPathFailedMessage));
     }

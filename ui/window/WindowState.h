@@ -2,7 +2,6 @@
 
 #include "files/settings/Set2Settings.h"
 #include "ui/colors/ColorTable.h"
-#include "print/images/PrintImages.h"
 
 #include <array>
 #include <chrono>
@@ -30,14 +29,6 @@ struct WindowState {
     // refreshed from the widgets before writing.
     Set2Settings settings;
     ColorTable colors;
-
-    // ---- the browser's slots
-    int currentFileIndex = -1;     // the current file
-    std::string dataPath;          // the data folder; Save writes into it
-
-    // ---- printing's slots
-    int verticalLine = 0;          // the vertical-line position
-    PrintImages images;            // the five images, reloaded on every activation
 
     // ---- the parts panel's slots
     std::array<std::string, 7> partsCaptions;

@@ -79,8 +79,6 @@ TYorozu::~TYorozu()
     printRoom_ = nullptr;
     // The widgets read the estimate while they are taken down; they go before it does.
     delete takeCentralWidget();
-    // FormDestroy: the images go with the window.
-    state_.images.clear();
 }
 
 namespace {
@@ -161,7 +159,7 @@ void TYorozu::buildWidgets()
 
     browserHost_ = browsing::makeHost(*this);
     browser_ = new Browser(client, DATA_PATH, estimate_, dialogs_, programDir_,
-                           {state_.dataPath, state_.currentFileIndex, state_.currentFile, state_.escFlag},
+                           {state_.currentFile, state_.escFlag},
                            *browserHost_);
     browsing::attach(*this, *browser_);
 
@@ -193,7 +191,7 @@ void TYorozu::buildWidgets()
     rowRoom_ = new RowRoom(roomContext(), *sheet_, *sheetEditor_, client,
                            [this] { header_->KNAME->setFocus(Qt::OtherFocusReason); });
     // Print, preview and the cover prints.
-    printRoom_ = new PrintRoom(roomContext(), state_.images);
+    printRoom_ = new PrintRoom(roomContext());
 }
 
 void TYorozu::registerOwnCommands()

@@ -88,6 +88,7 @@ public:
     TotalsGrid& totalsGrid() { return *totalsGrid_; }
     PartsPanel* partsPanel() { return partsPanel_; }
     Browser& browser() { return *browser_; }
+    PrintRoom& printRoom() { return *printRoom_; }
     WindowColours& colours() { return colours_; }
     QComboBox* CB1 = nullptr;   // the unit list of the sheet's unit editor
     QTimer* Timer1 = nullptr;   // the save reminder

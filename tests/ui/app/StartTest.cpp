@@ -2,6 +2,8 @@
 // program folder named in the window, an estimate handed over by the desktop.
 #include "ui/support/WindowFixture.h"
 
+#include "ui/browser/Browser.h"
+
 #include "files/estimate/EstimateFile.h"
 #include "ui/app/Japanese.h"
 #include "ui/app/OpenAtStart.h"
@@ -147,7 +149,7 @@ TEST_F(StartTest, EstimateHandedOverOpensInTheWindow)
     EXPECT_EQ(win.header().KNAME->currentText(), QStringLiteral("株式会社　山田商店"));
     EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty());
     // Its folder is the data folder now, and the file the current one.
-    EXPECT_EQ(win.state().dataPath, dir().string());
+    EXPECT_EQ(win.browser().dataPath(), dir().string());
     EXPECT_EQ(win.state().currentFile, dir() / "倉庫.qte");
 }
 

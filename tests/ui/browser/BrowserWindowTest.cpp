@@ -60,7 +60,7 @@ TEST_F(BrowserTest, StartsOnTheLastFileAndOpensTheSelectedOne)
     writeEstimates();
     auto& win = startInData();
     ASSERT_EQ(b().files().size(), 5u);
-    EXPECT_EQ(win.state().currentFileIndex, 4);
+    EXPECT_EQ(win.browser().currentFileIndex(), 4);
     EXPECT_EQ(b().selectedPosition(), 4);
     EXPECT_EQ(win.DATA_PATH->text().toStdString(), data().string());
     EXPECT_GE(win.DATA_PATH->width(), 417);
@@ -76,7 +76,7 @@ TEST_F(BrowserTest, StartsOnTheLastFileAndOpensTheSelectedOne)
     QTest::keyClick(b().FileListBox1, Qt::Key_Return);
     EXPECT_EQ(doc().KNAME, "客1");
     EXPECT_EQ(win.state().currentFile, data() / name(1));
-    EXPECT_EQ(win.state().currentFileIndex, 1);
+    EXPECT_EQ(win.browser().currentFileIndex(), 1);
     EXPECT_FALSE(b().Panel6->isVisible());
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -88,7 +88,7 @@ TEST_F(BrowserTest, StepsThroughTheFilesAndReopensTheEndOnes)
     click("SpeedButton9"); // "次" on the last file
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("最後です。")});
     EXPECT_EQ(doc().KNAME, "客4");
-    EXPECT_EQ(win.state().currentFileIndex, 4);
+    EXPECT_EQ(win.browser().currentFileIndex(), 4);
 
     click("SpeedButton7");
     EXPECT_EQ(doc().KNAME, "客0");
@@ -282,7 +282,7 @@ TEST_F(BrowserTest, FolderDeletionRefusesAFolderWithAFileAndListsTheBackups)
     b().N82Click();
     EXPECT_EQ(dialogs.texts().back().toStdString(), "[ " + (data() / "empty").string() + " ]を削除します。");
     EXPECT_FALSE(fs::exists(data() / "empty"));
-    EXPECT_EQ(w().state().dataPath, data().string());
+    EXPECT_EQ(w().browser().dataPath(), data().string());
     EXPECT_EQ(b().files().size(), 5u);
 }
 
@@ -295,9 +295,9 @@ TEST_F(BrowserTest, NewSubfolderAndNetworkPath)
     b().SpeedButton21->click();
     EXPECT_EQ(dialogs.texts().back().toStdString(), data().string() + "/2027フォルダを作成します。\r\n\r\nよろしいですか？");
     EXPECT_TRUE(fs::is_directory(data() / "2027"));
-    EXPECT_EQ(win.state().dataPath, (data() / "2027").string());
+    EXPECT_EQ(win.browser().dataPath(), (data() / "2027").string());
     EXPECT_TRUE(b().files().empty());
-    EXPECT_EQ(win.state().currentFileIndex, -1);
+    EXPECT_EQ(win.browser().currentFileIndex(), -1);
     b().DirectoryListBox1Change(data());
     b().SpeedButton21->click();
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("そのフォルダはすでに存在します。\r\n"));
@@ -307,7 +307,7 @@ TEST_F(BrowserTest, NewSubfolderAndNetworkPath)
     EXPECT_EQ(dialogs.texts().back(), QStringLiteral("ネットワークに接続されていません。"));
     b().NETPATH->setText(QString::fromStdString(data().string()));
     b().SpeedButton27->click();
-    EXPECT_EQ(win.state().dataPath, data().string());
+    EXPECT_EQ(win.browser().dataPath(), data().string());
     EXPECT_EQ(b().files().size(), 5u);
 }
 
@@ -319,8 +319,8 @@ TEST_F(BrowserTest, ASavedEstimateBecomesTheCurrentFile)
     doc().KNAME = "新しい客";
     win.toolBar().button("SpeedButton5")->click();
     ASSERT_EQ(b().files().size(), 6u);
-    EXPECT_EQ(b().files()[static_cast<size_t>(win.state().currentFileIndex)], win.state().currentFile);
-    EXPECT_EQ(win.state().currentFileIndex, 5);
+    EXPECT_EQ(b().files()[static_cast<size_t>(win.browser().currentFileIndex())], win.state().currentFile);
+    EXPECT_EQ(win.browser().currentFileIndex(), 5);
 }
 
 TEST_F(BrowserTest, AFileFromTheCommandLineOpensWithItsFolder)
@@ -331,8 +331,8 @@ TEST_F(BrowserTest, AFileFromTheCommandLineOpensWithItsFolder)
     auto& win = start();
     EXPECT_TRUE(b().files().empty());
     EXPECT_TRUE(b().openFromCommandLine(data() / name(2)));
-    EXPECT_EQ(win.state().dataPath, data().string());
-    EXPECT_EQ(win.state().currentFileIndex, 2);
+    EXPECT_EQ(win.browser().dataPath(), data().string());
+    EXPECT_EQ(win.browser().currentFileIndex(), 2);
     EXPECT_EQ(doc().KNAME, "客2");
     EXPECT_FALSE(b().openFromCommandLine(data() / "missing.qte"));
 }

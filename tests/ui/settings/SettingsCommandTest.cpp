@@ -3,6 +3,8 @@
 #include "ui/parts/PartsPanel.h"
 #include "ui/support/WindowFixture.h"
 
+#include "ui/print/PrintRoom.h"
+
 #include "files/settings/OrientationSettings.h"
 #include "print/dispatch/PrintDispatch.h"
 #include "print/printer/PrintDevice.h"
@@ -26,7 +28,7 @@ Page printedFirstPage(TYorozu& window, Estimate& doc, ScriptedDialogs& dialogs, 
 {
     ReferencePrinter printer(600, Paper::A4);
     SheetLayouts layouts;
-    PrintDispatch dispatch({doc, dir, window.state().images}, dialogs, printer, layouts);
+    PrintDispatch dispatch({doc, dir, window.printRoom().images()}, dialogs, printer, layouts);
     dialogs.printSetups = {true};
     dialogs.inputs = {QString("1"), QString("1")};
     dispatch.print();
@@ -89,7 +91,7 @@ TEST_F(WindowTest, WhatTheDialogRegistersTheWindowAndThePrintTakeIn)
     EXPECT_EQ(w().header().NoukiLabel->text(), "納品日");
     EXPECT_EQ(doc().HASU_MODE, FractionMode::RoundUp);
     EXPECT_EQ(doc().SG1.cell(col::Amount, 1), "11") << "recalculated under the new fraction mode";
-    EXPECT_FALSE(w().state().images.LogoImage.isNull());
+    EXPECT_FALSE(w().printRoom().images().LogoImage.isNull());
     // The parts panel is hidden and the next opening is a first one.
     EXPECT_FALSE(w().partsPanel()->catalogue().opened());
     EXPECT_FALSE(w().partsPanel()->isShown());

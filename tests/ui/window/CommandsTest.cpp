@@ -2,6 +2,8 @@
 // commands, the images and the application-wide error handler.
 #include "ui/support/WindowFixture.h"
 
+#include "ui/print/PrintRoom.h"
+
 #include "ui/window/FunctionKeys.h"
 #include "ui/header/HeaderFields.h"
 #include "ui/header/OptionControls.h"
@@ -228,7 +230,7 @@ TEST_F(ImagesTest, OrientationChangeLoadsTheImagesItCan)
                            "[IN_NAME]=missing.bmp", "[IN2_NAME]=logo.bmp"});
     auto& win = start();
     win.MUKIClick();
-    const auto& im = win.state().images;
+    const auto& im = win.printRoom().images();
     EXPECT_EQ(im.LogoImage.size(), QSize(8, 4));
     EXPECT_TRUE(im.KakuinImage.isNull()) << "an unreadable file leaves the image empty";
     EXPECT_TRUE(im.InImage.isNull());
@@ -238,7 +240,7 @@ TEST_F(ImagesTest, OrientationChangeLoadsTheImagesItCan)
 
     // Landscape has no images: every one is emptied.
     win.options().MUKI->button(1)->click();
-    EXPECT_TRUE(win.state().images.LogoImage.isNull());
+    EXPECT_TRUE(win.printRoom().images().LogoImage.isNull());
 }
 
 using FailureTest = WindowTest;

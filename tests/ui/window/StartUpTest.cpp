@@ -1,6 +1,8 @@
 // Start-up of the main window on an empty program folder and on one with settings.
 #include "ui/support/WindowFixture.h"
 
+#include "ui/browser/Browser.h"
+
 #include "ui/window/FunctionKeys.h"
 #include "ui/header/HeaderFields.h"
 #include "ui/header/OptionControls.h"
@@ -131,7 +133,7 @@ TEST_F(StartUpTest, UnusableDataFolderIsReportedAndTheStartUpFolderKept)
     auto& win = start();
     EXPECT_EQ(dialogs.texts(ScriptedDialogs::Kind::Information),
               QStringList{"前回使用ディレクトリを設定出来ませんでした。\r\n起動ディレクトリを使用します。"});
-    EXPECT_EQ(win.state().dataPath, std::filesystem::current_path().string());
+    EXPECT_EQ(win.browser().dataPath(), std::filesystem::current_path().string());
 }
 
 // The start-up profile has the last word on the shape column: a missing
