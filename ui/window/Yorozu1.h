@@ -64,6 +64,7 @@ public:
     void showProgress(int position, int maximum) override;
     void hideProgress() override;
     void recalculateAll() override;
+    void setShown(bool shown) override { setVisible(shown); }
     QWidget* widget() override { return this; }
 
     // ---- the window's own parts, for its own files and the tests
@@ -85,6 +86,7 @@ public:
     PickListCommands& pickLists() { return *pickLists_; }
     SettingsRoom& settingsRoom() { return *settingsRoom_; }
     RowRoom& rowRoom() { return *rowRoom_; }
+    PrintRoom& printRoom() { return *printRoom_; }
     TotalsGrid& totalsGrid() { return *totalsGrid_; }
     PartsPanel* partsPanel() { return partsPanel_; }
     Browser& browser() { return *browser_; }
