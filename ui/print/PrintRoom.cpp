@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDate>
+#include <QScreen>
 
 namespace yorozu {
 
@@ -66,6 +67,9 @@ void PrintRoom::openPreview()
         run(preview);
         return;
     }
+    // The whole work area, also where no window manager maximises it.
+    if (const QScreen* screen = context_.window.widget()->screen())
+        preview.setGeometry(screen->availableGeometry());
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }
