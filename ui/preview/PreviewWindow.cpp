@@ -189,7 +189,9 @@ void TPREV::wheelEvent(QWheelEvent* e)
 
 void TPREV::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!mouseReleased(e->button()))
+    // Only the window's own surface pages; a release that the tool bar, the
+    // desk or the status bar left unhandled does not.
+    if (childAt(e->position().toPoint()) || !mouseReleased(e->button()))
         QDialog::mouseReleaseEvent(e);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/window/ToolBar.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QScrollArea>
@@ -208,7 +209,8 @@ TEST_F(PreviewTest, PagingByButtonsKeysAndMouseStopsAtBothEnds)
             {"先頭", [&] { p.SpeedButton7->click(); }, 1},
             {"前頁 on the first", [&] { p.SpeedButton8->click(); }, 1},
             {"Page Up on the first", [&] { key(p, Qt::Key_PageUp); }, 1},
-            {"right button on the window", [&] { release(&p, Qt::RightButton); }, 2},
+            {"right button on the tool bar", [&] { release(p.findChild<QFrame*>("ToolBar"), Qt::RightButton); }, 1},
+            {"right button on the desk", [&] { release(p.ScrollBox1->viewport(), Qt::RightButton); }, 1},
             {"最後", [&] { p.SpeedButton10->click(); }, 3},
             {"Page Up", [&] { key(p, Qt::Key_PageUp); }, 2},
         };
