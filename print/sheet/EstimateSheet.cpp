@@ -366,7 +366,10 @@ private:
             else if (centredInPrice && desc == label::Cyukei)
                 centredColour = static_cast<std::uint32_t>(k_.totalColour);
             c_.setColour(centredColour);
-            const int width = cols_.descRight() - cols_.left - 30;
+            // A label is shrunk into the column it is centred in: the
+            // subtotal labels are wider than the unit-price column at the
+            // row size and would otherwise run over its lines.
+            const int width = centredHere ? cols_.descRight() - cols_.left - 30 : cols_.price - cols_.unit - 30;
             const auto f = c_.fit(desc, width, 2, width, 256);
             if (centredHere)
                 c_.centred(cols_.left, cols_.descRight(), Y + 2 * f.steps, desc);
@@ -435,8 +438,14 @@ private:
         }
         const std::string& rate = g.cell(col::Rate, r);
         if (plain && !rate.empty()) {
+            // A rate with its decimal and "%" is wider than the unit column
+            // at 11 points; it shrinks into the column as the unit above it does.
+            const std::string text = rate + "%";
             c_.setColour(kBlue);
-            c_.centred(cols_.qty, cols_.unit, y, rate + "%");
+            const int width = cols_.unit - cols_.qty - 20;
+            const auto f = c_.fit(text, width, 2, width, 256);
+            c_.centred(cols_.qty, cols_.unit, y + 2 * f.steps, text);
+            c_.setSize(11);
         }
         c_.setColour(kRed);
         c_.right(cols_.price, y, pictureText(g.cell(col::CostPrice, r), "###,##0.##"));

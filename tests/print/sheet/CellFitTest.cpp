@@ -1,0 +1,115 @@
+// Texts of the detail table stay inside the cells they are centred in: a
+// label that is wider than its column at the row size is shrunk into it
+// instead of running over the column lines.
+#include "core/copies/PrintCopy.h"
+#include "core/document/Estimate.h"
+#include "print/images/PrintImages.h"
+#include "print/page/PageGeometry.h"
+#include "print/sheet/EstimateSheet.h"
+#include "print/support/FixedMeasure.h"
+#include "print/support/PageQuery.h"
+#include "print/support/Sheets.h"
+
+#include "../../files/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace yorozu {
+namespace {
+
+class CellFit : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Estimate doc;
+    PrintImages images;
+    test::FixedMeasure measure;
+
+    // The sheet as the print command prepares and lays it out, one device
+    // pixel per page unit, so that x positions read as page units.
+    PageList sheet(bool landscape, int lineCode)
+    {
+        doc.setMUKI(landscape ? 1 : 0);
+        doc.setGYOUKAN(lineCode == 100 ? 1 : lineCode == 80 ? 2 : 0);
+        doc.recalculateAll();
+        EXPECT_TRUE(SYOKEI_MAKE(doc, {}).completed);
+        const PrintArea area{landscape ? kPageLong : kPageShort, landscape ? kPageShort : kPageLong, 600};
+        return layoutEstimateSheet(doc, dir.path(), images, lineCode, {}, area, measure);
+    }
+
+    // Whether the text item lies between the two column lines.
+    void expectInside(const PageItem& item, int left, int right)
+    {
+        const int width = measure.width(item.text, item.font);
+        EXPECT_GE(item.x, left) << item.text << " starts left of its column at size " << item.font.size;
+        EXPECT_LE(item.x + width, right) << item.text << " ends right of its column at size " << item.font.size;
+    }
+};
+
+struct Layout {
+    const char* name;
+    bool landscape;
+    int lineCode;
+    int unit, price; // the unit / unit-price and unit-price / amount boundaries
+};
+
+const Layout kLayouts[] = {
+    {"portrait, large spacing", false, 118, 2122, 2428},
+    {"portrait, small spacing", false, 80, 2122, 2428},
+    {"landscape, middle spacing", true, 100, 3150, 3530},
+};
+
+// The subtotal rows of the kind "小計" centre their labels in the unit-price
+// column; the labels are wider than that column at the row size, so they
+// shrink into it.
+TEST_F(CellFit, SubtotalLabelsShrinkIntoTheUnitPriceColumn)
+{
+    doc.setPRN_S(2); // "小計"
+    test::fillLines(doc, {{"A", "仮設工事", "1", "式", "1000"},
+                          {"", "足場", "1", "式", "1000"},
+                          {"", "枠組足場", "1", "式", "1000"},
+                          {"", "養生", "1", "式", "1000"}});
+    doc.SG1.setCell(col::Cyu, 2, "a");
+    doc.SG1.setCell(col::Syo, 3, "s");
+    for (const auto& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const PageList pages = sheet(layout.landscape, layout.lineCode);
+        ASSERT_FALSE(pages.pages.empty());
+        int labels = 0;
+        for (const char* label : {"【　小　計　】", "【　中　計　】", "【　大　計　】"}) {
+            for (const PageItem* item : test::textsOf(pages.pages[0], label)) {
+                expectInside(*item, layout.unit, layout.price);
+                ++labels;
+            }
+        }
+        EXPECT_EQ(labels, 3) << "one subtotal row of each level";
+    }
+}
+
+// The cost copy writes each line's rate under its unit; the rate with its
+// decimal and "%" shrinks into the unit column.
+TEST_F(CellFit, CostRateShrinksIntoTheUnitColumn)
+{
+    // The cost copy is always printed at the large spacing.
+    const Layout layouts[] = {{"portrait", false, 118, 2122, 2428}, {"landscape", true, 118, 3150, 3530}};
+    doc.setGENKA_P(true);
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        test::fillLines(doc, {{"", "足場", "320", "m2", "950"}});
+        doc.SG1.setCell(col::CostPrice, 1, "700");
+        const PageList pages = sheet(layout.landscape, layout.lineCode);
+        ASSERT_FALSE(pages.pages.empty());
+        const std::string rate = doc.SGP.cell(col::Rate, 1);
+        ASSERT_FALSE(rate.empty());
+        // The line and the total rows under it carry the same rate.
+        const auto items = test::textsOf(pages.pages[0], rate + "%");
+        ASSERT_FALSE(items.empty());
+        const int qty = layout.landscape ? 2980 : 1982;
+        for (const PageItem* item : items) {
+            expectInside(*item, qty, layout.unit);
+            EXPECT_EQ(item->colour, 16711680u) << "the rate stays blue";
+        }
+    }
+}
+
+} // namespace
+} // namespace yorozu
