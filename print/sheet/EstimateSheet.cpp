@@ -431,9 +431,17 @@ private:
             }
             if (amount != 0) {
                 const Extended margin = amount - readNumber(costCell);
+                const std::string text = margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###")
+                                                    : formatPicture(margin, "###,##0.###");
+                // A margin of six figures is wider than the quantity column at
+                // 11 points and would run into the shape text; it shrinks
+                // into the column on the cost line's height, a smaller one
+                // keeps its size.
                 c_.setColour(kRed);
-                c_.right(cols_.qty, y,
-                         margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###") : formatPicture(margin, "###,##0.###"));
+                const int width = cols_.qty - cols_.shape - 30;
+                c_.fit(text, width, 2, width, 256);
+                c_.right(cols_.qty, y, text);
+                c_.setSize(11);
             }
         }
         const std::string& rate = g.cell(col::Rate, r);

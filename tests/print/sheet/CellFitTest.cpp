@@ -85,28 +85,41 @@ TEST_F(CellFit, SubtotalLabelsShrinkIntoTheUnitPriceColumn)
     }
 }
 
-// The cost copy writes each line's rate under its unit; the rate with its
-// decimal and "%" shrinks into the unit column.
-TEST_F(CellFit, CostRateShrinksIntoTheUnitColumn)
+// The cost copy writes a second line under each line: the margin under the
+// quantity and the rate under the unit. A margin of six figures and a rate
+// with its decimal and "%" are wider than their columns at 11 points; they
+// shrink into them and keep their colours.
+TEST_F(CellFit, CostLineFiguresShrinkIntoTheirColumns)
 {
+    struct CostLayout {
+        const char* name;
+        bool landscape;
+        int shape, qty, unit; // shape / quantity, quantity / unit, unit / unit price
+    };
     // The cost copy is always printed at the large spacing.
-    const Layout layouts[] = {{"portrait", false, 118, 2122, 2428}, {"landscape", true, 118, 3150, 3530}};
+    const CostLayout layouts[] = {{"portrait", false, 1792, 1982, 2122}, {"landscape", true, 2700, 2980, 3150}};
     doc.setGENKA_P(true);
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
-        test::fillLines(doc, {{"", "足場", "320", "m2", "950"}});
-        doc.SG1.setCell(col::CostPrice, 1, "700");
-        const PageList pages = sheet(layout.landscape, layout.lineCode);
+        test::fillLines(doc, {{"", "外壁塗装", "410", "m2", "3650"}});
+        doc.SG1.setCell(col::CostPrice, 1, "2600");
+        const PageList pages = sheet(layout.landscape, 118);
         ASSERT_FALSE(pages.pages.empty());
         const std::string rate = doc.SGP.cell(col::Rate, 1);
         ASSERT_FALSE(rate.empty());
-        // The line and the total rows under it carry the same rate.
-        const auto items = test::textsOf(pages.pages[0], rate + "%");
-        ASSERT_FALSE(items.empty());
-        const int qty = layout.landscape ? 2980 : 1982;
-        for (const PageItem* item : items) {
-            expectInside(*item, qty, layout.unit);
-            EXPECT_EQ(item->colour, 16711680u) << "the rate stays blue";
+        // The line and the total rows under it carry the same figures.
+        const struct {
+            std::string text;
+            int left, right;
+            std::uint32_t colour;
+        } figures[] = {{"430,500", layout.shape, layout.qty, 255u}, {rate + "%", layout.qty, layout.unit, 16711680u}};
+        for (const auto& figure : figures) {
+            const auto items = test::textsOf(pages.pages[0], figure.text);
+            ASSERT_FALSE(items.empty()) << figure.text;
+            for (const PageItem* item : items) {
+                expectInside(*item, figure.left, figure.right);
+                EXPECT_EQ(item->colour, figure.colour) << figure.text;
+            }
         }
     }
 }
