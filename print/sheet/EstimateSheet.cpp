@@ -433,10 +433,10 @@ private:
                 const Extended margin = amount - readNumber(costCell);
                 const std::string text = margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###")
                                                     : formatPicture(margin, "###,##0.###");
-                // A margin of six figures is wider than the quantity column at
-                // 11 points and would run into the shape text; it shrinks
-                // into the column on the cost line's height, a smaller one
-                // keeps its size.
+                // A margin of five figures or more is wider than the quantity
+                // column at 11 points and would run over its line into the
+                // shape text; it shrinks into the column on the cost line's
+                // height, a narrower one keeps its size.
                 c_.setColour(kRed);
                 const int width = cols_.qty - cols_.shape - 30;
                 c_.fit(text, width, 2, width, 256);
