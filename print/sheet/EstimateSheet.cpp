@@ -185,7 +185,7 @@ public:
         c_.setBold(false);
         const int adj = adjFor(numberSize);
         c_.setColour(qtyColour);
-        c_.right(cols_.qty, Y + v + adj, pictureText(g.cell(col::Quantity, r), "###,##0.###"));
+        figure(cols_.shape, cols_.qty, Y + v + adj, pictureText(g.cell(col::Quantity, r), "###,##0.###"));
 
         const std::string& unit = g.cell(col::Unit, r);
         if (!unit.empty()) {
@@ -199,12 +199,12 @@ public:
         c_.setFace(k_.numberFontName);
         c_.setSize(numberSize);
         c_.setColour(priceColour);
-        c_.right(cols_.price, Y + v + adj, pictureText(g.cell(col::UnitPrice, r), "###,##0.##"));
+        figure(cols_.unit, cols_.price, Y + v + adj, pictureText(g.cell(col::UnitPrice, r), "###,##0.##"));
         std::string amount = amountText(g.cell(col::Amount, r));
         if (mark == "_" && !amount.empty())
             amount = "(" + amount + ")";
         c_.setColour(amountColour);
-        c_.right(cols_.amount, Y + v + adj, amount);
+        figure(cols_.price, cols_.amount, Y + v + adj, amount);
 
         if (cols_.memoW != 0 && k_.printMemo)
             memo(r, Y);
@@ -316,6 +316,21 @@ private:
         c_.centred(cols_.price, cols_.price + 330, y, "金　額");
         if (cols_.memoW != 0)
             c_.centred(cols_.amount, cols_.amount + cols_.memoW, y, doc_.SG1.cell(col::Memo, 0));
+    }
+
+    // A figure right-aligned in the column from x0 to x1. One wider than the
+    // column at the row size (a quantity like 120.25, a nine-digit price)
+    // is drawn smaller on the same line instead of running over the
+    // column's line into its neighbour; a figure that fits keeps its size.
+    void figure(int x0, int x1, int y, const std::string& text)
+    {
+        if (text.empty())
+            return;
+        const int size = c_.font().size;
+        const int available = x1 - x0 - 30;
+        c_.fit(text, available, 2, available, 256);
+        c_.right(x1, y, text);
+        c_.setSize(size);
     }
 
     // Shrinks a row text into its column, splitting it in two at the minimum.

@@ -124,5 +124,39 @@ TEST_F(CellFit, CostLineFiguresShrinkIntoTheirColumns)
     }
 }
 
+// A quantity with decimals or a nine-digit price is wider than its column
+// at the row size; it is drawn smaller, still right-aligned, instead of
+// running over the column line into the next cell. A figure that fits keeps
+// the row size.
+TEST_F(CellFit, WideFiguresShrinkIntoTheirColumns)
+{
+    struct FigureLayout {
+        const char* name;
+        bool landscape;
+        int shape, qty, unit, price, amount;
+    };
+    const FigureLayout layouts[] = {{"portrait", false, 1792, 1982, 2122, 2428, 2758},
+                                    {"landscape", true, 2700, 2980, 3150, 3530, 3920}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        test::fillLines(doc, {{"", "配線", "120.25", "m", "987654321"}, {"", "スイッチ", "14", "個", "75"}});
+        const PageList pages = sheet(layout.landscape, 118);
+        ASSERT_FALSE(pages.pages.empty());
+        const auto& page = pages.pages[0];
+        const auto* wideQuantity = test::onlyText(page, "120.25");
+        const auto* widePrice = test::onlyText(page, "987,654,321");
+        // 120.25 x 987,654,321 truncated to the yen, with its separators.
+        const auto* wideAmount = test::onlyText(page, "118,765,432,100");
+        ASSERT_TRUE(wideQuantity && widePrice && wideAmount);
+        expectInside(*wideQuantity, layout.shape, layout.qty);
+        expectInside(*widePrice, layout.unit, layout.price);
+        expectInside(*wideAmount, layout.price, layout.amount);
+        const auto* narrow = test::onlyText(page, "75");
+        ASSERT_TRUE(narrow);
+        EXPECT_EQ(narrow->font.size, 12) << "a figure that fits keeps the row size";
+        EXPECT_LT(wideQuantity->font.size, 12);
+    }
+}
+
 } // namespace
 } // namespace yorozu
