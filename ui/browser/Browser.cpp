@@ -390,8 +390,10 @@ void Browser::step(Step which)
     st_.currentFileIndex = target->position;
     openSelected();
     Panel6->hide();
-    host_.focusSheet();
+    // The cursor first: focusing the sheet opens the editor on the cursor's
+    // cell, and an editor opened before the move would stay behind on the old one.
     host_.setSheetCursor(2, 1);
+    host_.focusSheet();
 }
 
 // ---- deleting a file

@@ -9,6 +9,7 @@
 #include "ui/window/FunctionKeys.h"
 #include "ui/window/ToolBar.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,31 @@ TEST_F(BrowserTest, StepsThroughTheFilesAndReopensTheEndOnes)
     click("SpeedButton10");
     EXPECT_EQ(doc().KNAME, "客4");
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+// The editor must stand on the cell the cursor shows: the sheet is focused
+// before the cursor goes to column 2, and an editor left on column 1 would
+// take what the clerk types into the wrong cell.
+TEST_F(BrowserTest, AfterAStepTheEditorStandsOnTheCursorCell)
+{
+    writeEstimates();
+    auto& win = startInData();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    for (const char* stepButton : {"SpeedButton7", "SpeedButton9", "SpeedButton8", "SpeedButton10"}) {
+        SCOPED_TRACE(stepButton);
+        win.sheet().setCurrentCell(col::Dai, 3);
+        win.focusSheet();
+        click(stepButton);
+        ASSERT_EQ(win.sheet().currentCol(), col::Cyu);
+        ASSERT_EQ(win.sheet().currentGridRow(), 1);
+        QWidget* typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        QTest::keyClicks(typing, "X");
+        EXPECT_EQ(doc().SG1.cell(col::Cyu, 1), "X");
+        EXPECT_EQ(doc().SG1.cell(col::Dai, 1), "");
+        EXPECT_EQ(doc().SG1.cell(col::Dai, 3), "");
+    }
 }
 
 TEST_F(BrowserTest, StepsAskFirstWhenTheSettingsSaySo)
