@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTreeView>
 
@@ -75,6 +76,9 @@ bool listable(const fs::path& folder)
 // taken back and counts as a failure.
 bool moveToTrash(const QString& path)
 {
+    // The home trash lives in the user's data folder, which a fresh account
+    // may not have yet; Qt makes only the trash folder itself.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash))
         return false;

@@ -269,6 +269,23 @@ TEST_F(BrowserTest, DeletingTheLastFileMovesItToTheTrashAndSelectsTheNewLast)
     EXPECT_EQ(b().files().size(), 4u);
 }
 
+// A fresh account has no data folder yet (no "~/.local/share"): the trash
+// is made there all the same.
+TEST_F(BrowserTest, TheTrashIsMadeInADataFolderThatDoesNotExistYet)
+{
+    writeEstimates();
+    const auto share = dir() / "fresh" / "share";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(share.string()));
+    startInData();
+    dialogs.answers = {true};
+    b().MenuItem4Click();
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty());
+    EXPECT_TRUE(fs::exists(share / "Trash" / "files" / name(4)));
+    EXPECT_FALSE(fs::exists(data() / name(4)));
+    EXPECT_EQ(b().files().size(), 4u);
+}
+
 TEST_F(BrowserTest, AFileTheTrashCannotTakeIsKept)
 {
     writeEstimates();
