@@ -452,6 +452,24 @@ TEST_F(PartsPanelTest, NarrowBarsShowTwelveButtonsAndTheSwitchGoesRound)
     EXPECT_GT(parts().BUHIN_BTN[6]->y(), parts().BUHIN_BTN[0]->y());
 }
 
+// The mode buttons of the bars are pressed between two picks: the grid
+// keeps the focus, so the next Enter still copies a part.
+TEST_F(PartsPanelTest, TheBarsModeButtonsLeaveTheFocusOnTheGrid)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    ASSERT_TRUE(parts().hasFocus());
+    for (QToolButton* b : {parts().KIRIKAE_BTN, parts().AUTOBTN, parts().INSBTN}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(parts().hasFocus());
+    }
+    clickPart(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(doc().SG1.cell(col::Description, 1), "ナット");
+}
+
 TEST_F(PartsPanelTest, ClosingWritesThePageAndTheModes)
 {
     auto& win = startActive();
