@@ -357,6 +357,35 @@ TEST_F(PartsPanelTest, EditModeTypesPricesAndTheCostRatioFollows)
     EXPECT_EQ(QApplication::focusWidget(), parts().SG2);
 }
 
+// Only the editor being typed into shows: a click on the sheet closes the
+// grid's editor, a click back on the grid opens it again on its cell.
+TEST_F(PartsPanelTest, TheGridsEditorClosesWhenTheSheetIsClickedAndReturnsWithTheGrid)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    for (const int c : {col::Description, col::UnitPrice}) {
+        SCOPED_TRACE(c);
+        parts().SG2->setCurrentCell(c, 2);
+        parts().ON1Click();
+        QWidget* gridEditor = c == col::Description ? static_cast<QWidget*>(parts().EditP2) : parts().NumP2;
+        ASSERT_TRUE(gridEditor->isVisible());
+
+        QTest::mouseClick(win.sheet().viewport(), Qt::LeftButton, {}, cellCentre(win.sheet(), col::Description, 3));
+        ASSERT_EQ(QApplication::focusWidget(), win.sheetEditor().Edit1);
+        EXPECT_FALSE(parts().EditP2->isVisible());
+        EXPECT_FALSE(parts().NumP2->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        EXPECT_EQ(doc().SG1.cell(col::Description, 3), "x");
+
+        QTest::mouseClick(parts().SG2->viewport(), Qt::LeftButton, {}, cellCentre(*parts().SG2, c, 2));
+        EXPECT_TRUE(gridEditor->isVisible());
+        EXPECT_TRUE(parts().hasFocus());
+        parts().OFF1Click();
+        doc().SG1.setCell(col::Description, 3, "");
+    }
+}
+
 TEST_F(PartsPanelTest, TheEditorsMenuActsOnTheRowAndPlacesTheEditorAgain)
 {
     writeCatalogue();
