@@ -132,7 +132,8 @@ void Browser::buildFilePanel(QWidget* client)
 
     FileListBox1 = new QListWidget(Panel6);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setGeometry(8, 8, 520, 537);
+    // Ends with the close button, clear of the data folder's line under the panel.
+    FileListBox1->setGeometry(8, 8, 520, 533);
     FileListBox1->setToolTip(QStringLiteral("WｸﾘｯｸかEnterで読み込みます。右クリックでサブメニュー。"));
     FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     FileListBox1->installEventFilter(this);
@@ -343,6 +344,9 @@ void Browser::SpeedButton3Click()
         return;
     }
     Panel6->raise();
+    // The panel's foot reaches over the data folder's line, which names the
+    // folder being browsed: the line stays in front.
+    DATA_PATH->raise();
     Panel6->show();
     FileListBox1->setFocus();
 }

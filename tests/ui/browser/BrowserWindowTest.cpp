@@ -104,6 +104,25 @@ TEST_F(BrowserTest, StepsThroughTheFilesAndReopensTheEndOnes)
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
+// The data folder's line sits low enough that the open file panel would
+// hide half of it: it stays in front and readable, and none of the panel's
+// controls lies under it.
+TEST_F(BrowserTest, TheOpenFilePanelLeavesTheDataFolderLineReadable)
+{
+    writeEstimates();
+    auto& win = startInData();
+    click("SpeedButton3");
+    ASSERT_TRUE(b().Panel6->isVisible());
+    QWidget* client = win.DATA_PATH->parentWidget();
+    const QRect path = win.DATA_PATH->geometry();
+    for (const QPoint at : {path.topLeft() + QPoint(2, 1), path.center(), path.bottomRight() - QPoint(2, 1)})
+        EXPECT_EQ(client->childAt(at), win.DATA_PATH) << at.x() << "," << at.y();
+    for (auto* control : b().Panel6->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r(control->mapTo(client, QPoint(0, 0)), control->size());
+        EXPECT_FALSE(r.intersects(path)) << control->objectName().toStdString();
+    }
+}
+
 // The editor must stand on the cell the cursor shows: the sheet is focused
 // before the cursor goes to column 2, and an editor left on column 1 would
 // take what the clerk types into the wrong cell.
