@@ -18,6 +18,9 @@ const std::vector<Goal>& goals()
         {"BM_PrintCopy", "SYOKEI_MAKE: subtotals at 3 levels, continuation rows", 20, "", 0, 0},
         {"BM_Survey", "SYUKEI_MAKE + SEKISAN_MAKE", 30, "", 0, 0},
         {"BM_PrintPages", "print: copy, layout of every page, replay (about 350 pages)", 1000, "", 0, 0},
+        // A page of the preview costs the same whatever the document's length.
+        {"BM_PreviewPage", "preview: one page composed at zoom 1 (paper, page)", 30, "", 0, 0.2},
+        {"BM_PreviewOpen", "preview button to page 1 on screen (30 pages)", 500, "", 0, 0, 30},
         {"BM_ReadQte", "read .qte: TXT_DATA_READ2 + full recalculation", 30, "BM_ReadFloorIconv", 2, 0},
         {"BM_ReadFloorIconv", "  floor: iconv CP932 -> UTF-8 of the file's bytes", 0, "", 0, 0},
         // A save is durable, so its floor is a durable write: one fsync.

@@ -11,9 +11,9 @@
 namespace yorozu {
 
 PrintDispatch::PrintDispatch(PrintSources sources, Dialogs& dialogs, PrintDevice& device, PageLayouts& layouts,
-                             PrintFeedback* feedback)
+                             PrintFeedback* feedback, TPrintPreview* store)
     : sources_(std::move(sources)), dialogs_(dialogs), device_(device), layouts_(layouts),
-      feedback_(feedback ? feedback : &none_)
+      feedback_(feedback ? feedback : &none_), store_(store ? store : &ownStore_)
 {
 }
 
@@ -65,7 +65,7 @@ void PrintDispatch::runRenderer(Renderer renderer, int lineCode)
         return;
     }
     if (isPreviewRenderer(renderer)) {
-        previewPages_ = std::move(*pages);
+        store_->record(std::move(*pages));
         return;
     }
     const std::string failed = device_.print(*pages);
@@ -93,7 +93,7 @@ void PrintDispatch::sheetCommand(bool preview)
         return;
     CoverPreview = false;
     if (openPreview)
-        openPreview(previewPages_);
+        openPreview(store_->Pages());
 }
 
 void PrintDispatch::print()
@@ -121,7 +121,7 @@ void PrintDispatch::previewCover()
         return;
     CoverPreview = true;
     if (openPreview)
-        openPreview(previewPages_);
+        openPreview(store_->Pages());
     CoverPreview = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/dispatch/PageLayouts.h"
+#include "print/preview/PrintPreview.h"
 
 #include <functional>
 
@@ -21,11 +22,12 @@ public:
 // The print, preview and cover commands: the recalculation, the preparation
 // of the print copies, and the renderer's entry sequence (orientation,
 // printer setup dialog, page range) before its pages go to the printer or
-// to the preview.
+// to the preview. A preview's pages are recorded into the page store given
+// (the window's), or into one of the dispatch's own.
 class PrintDispatch {
 public:
     PrintDispatch(PrintSources sources, Dialogs& dialogs, PrintDevice& device, PageLayouts& layouts,
-                  PrintFeedback* feedback = nullptr);
+                  PrintFeedback* feedback = nullptr, TPrintPreview* store = nullptr);
 
     bool PrintCancelled = false;
     bool CoverPreview = false;
@@ -39,8 +41,8 @@ public:
     void previewCover();     // right button on the preview button
     void printFromPreview(); // the preview window's print button
 
-    // The pages of the last preview (the preview page store).
-    const PageList& previewPages() const { return previewPages_; }
+    // The pages of the last preview, as the page store holds them.
+    const PageList& previewPages() const { return store_->Pages(); }
 
 private:
     bool prepare(Preparation preparation);
@@ -53,7 +55,8 @@ private:
     PageLayouts& layouts_;
     PrintFeedback* feedback_;
     PrintFeedback none_;
-    PageList previewPages_;
+    TPrintPreview ownStore_;
+    TPrintPreview* store_;
 };
 
 } // namespace yorozu

@@ -185,7 +185,7 @@ public:
         c_.setBold(false);
         const int adj = adjFor(numberSize);
         c_.setColour(qtyColour);
-        c_.right(cols_.qty, Y + v + adj, pictureText(g.cell(col::Quantity, r), "###,##0.###"));
+        figure(cols_.shape, cols_.qty, Y + v + adj, pictureText(g.cell(col::Quantity, r), "###,##0.###"));
 
         const std::string& unit = g.cell(col::Unit, r);
         if (!unit.empty()) {
@@ -199,12 +199,12 @@ public:
         c_.setFace(k_.numberFontName);
         c_.setSize(numberSize);
         c_.setColour(priceColour);
-        c_.right(cols_.price, Y + v + adj, pictureText(g.cell(col::UnitPrice, r), "###,##0.##"));
+        figure(cols_.unit, cols_.price, Y + v + adj, pictureText(g.cell(col::UnitPrice, r), "###,##0.##"));
         std::string amount = amountText(g.cell(col::Amount, r));
         if (mark == "_" && !amount.empty())
             amount = "(" + amount + ")";
         c_.setColour(amountColour);
-        c_.right(cols_.amount, Y + v + adj, amount);
+        figure(cols_.price, cols_.amount, Y + v + adj, amount);
 
         if (cols_.memoW != 0 && k_.printMemo)
             memo(r, Y);
@@ -318,6 +318,21 @@ private:
             c_.centred(cols_.amount, cols_.amount + cols_.memoW, y, doc_.SG1.cell(col::Memo, 0));
     }
 
+    // A figure right-aligned in the column from x0 to x1. One wider than the
+    // column at the row size (a quantity like 120.25, a nine-digit price)
+    // is drawn smaller on the same line instead of running over the
+    // column's line into its neighbour; a figure that fits keeps its size.
+    void figure(int x0, int x1, int y, const std::string& text)
+    {
+        if (text.empty())
+            return;
+        const int size = c_.font().size;
+        const int available = x1 - x0 - 30;
+        c_.fit(text, available, 2, available, 256);
+        c_.right(x1, y, text);
+        c_.setSize(size);
+    }
+
     // Shrinks a row text into its column, splitting it in two at the minimum.
     void fitted(const std::string& text, int x, int available, int splitWidth, int Y, std::uint32_t colour,
                 int minimum, int indent = 0)
@@ -366,7 +381,10 @@ private:
             else if (centredInPrice && desc == label::Cyukei)
                 centredColour = static_cast<std::uint32_t>(k_.totalColour);
             c_.setColour(centredColour);
-            const int width = cols_.descRight() - cols_.left - 30;
+            // A label is shrunk into the column it is centred in: the
+            // subtotal labels are wider than the unit-price column at the
+            // row size and would otherwise run over its lines.
+            const int width = centredHere ? cols_.descRight() - cols_.left - 30 : cols_.price - cols_.unit - 30;
             const auto f = c_.fit(desc, width, 2, width, 256);
             if (centredHere)
                 c_.centred(cols_.left, cols_.descRight(), Y + 2 * f.steps, desc);
@@ -428,15 +446,29 @@ private:
             }
             if (amount != 0) {
                 const Extended margin = amount - readNumber(costCell);
+                const std::string text = margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###")
+                                                    : formatPicture(margin, "###,##0.###");
+                // A margin of five figures or more is wider than the quantity
+                // column at 11 points and would run over its line into the
+                // shape text; it shrinks into the column on the cost line's
+                // height, a narrower one keeps its size.
                 c_.setColour(kRed);
-                c_.right(cols_.qty, y,
-                         margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###") : formatPicture(margin, "###,##0.###"));
+                const int width = cols_.qty - cols_.shape - 30;
+                c_.fit(text, width, 2, width, 256);
+                c_.right(cols_.qty, y, text);
+                c_.setSize(11);
             }
         }
         const std::string& rate = g.cell(col::Rate, r);
         if (plain && !rate.empty()) {
+            // A rate with its decimal and "%" is wider than the unit column
+            // at 11 points; it shrinks into the column as the unit above it does.
+            const std::string text = rate + "%";
             c_.setColour(kBlue);
-            c_.centred(cols_.qty, cols_.unit, y, rate + "%");
+            const int width = cols_.unit - cols_.qty - 20;
+            const auto f = c_.fit(text, width, 2, width, 256);
+            c_.centred(cols_.qty, cols_.unit, y + 2 * f.steps, text);
+            c_.setSize(11);
         }
         c_.setColour(kRed);
         c_.right(cols_.price, y, pictureText(g.cell(col::CostPrice, r), "###,##0.##"));

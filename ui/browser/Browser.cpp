@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTreeView>
 
@@ -75,6 +76,9 @@ bool listable(const fs::path& folder)
 // taken back and counts as a failure.
 bool moveToTrash(const QString& path)
 {
+    // The home trash lives in the user's data folder, which a fresh account
+    // may not have yet; Qt makes only the trash folder itself.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash))
         return false;
@@ -128,7 +132,8 @@ void Browser::buildFilePanel(QWidget* client)
 
     FileListBox1 = new QListWidget(Panel6);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setGeometry(8, 8, 520, 537);
+    // Ends with the close button, clear of the data folder's line under the panel.
+    FileListBox1->setGeometry(8, 8, 520, 533);
     FileListBox1->setToolTip(QStringLiteral("WｸﾘｯｸかEnterで読み込みます。右クリックでサブメニュー。"));
     FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     FileListBox1->installEventFilter(this);
@@ -339,6 +344,9 @@ void Browser::SpeedButton3Click()
         return;
     }
     Panel6->raise();
+    // The panel's foot reaches over the data folder's line, which names the
+    // folder being browsed: the line stays in front.
+    DATA_PATH->raise();
     Panel6->show();
     FileListBox1->setFocus();
 }
@@ -390,8 +398,10 @@ void Browser::step(Step which)
     currentFileIndex_ = target->position;
     openSelected();
     Panel6->hide();
-    host_.focusSheet();
+    // The cursor first: focusing the sheet opens the editor on the cursor's
+    // cell, and an editor opened before the move would stay behind on the old one.
     host_.setSheetCursor(2, 1);
+    host_.focusSheet();
 }
 
 // ---- deleting a file

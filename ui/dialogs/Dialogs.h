@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,13 @@ public:
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+    // A file chooser that takes several files; nothing chosen when cancelled.
+    // Where no chooser of several files exists, the one-file chooser serves.
+    virtual QStringList openFiles(const QString& caption, const QString& folder, const QString& filter)
+    {
+        const QString file = openFile(caption, folder, filter);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     // Colour and font dialogs starting from the current value; nothing when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& current) = 0;
     virtual std::optional<QFont> chooseFont(const QFont& current) = 0;

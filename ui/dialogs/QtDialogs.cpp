@@ -85,6 +85,11 @@ QString QtDialogs::openFile(const QString& caption, const QString& folder, const
     return QFileDialog::getOpenFileName(parent_, caption, folder, filter);
 }
 
+QStringList QtDialogs::openFiles(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent_, caption, folder, filter);
+}
+
 QString QtDialogs::saveFile(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent_, caption, folder, filter);

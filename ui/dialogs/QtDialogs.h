@@ -35,6 +35,7 @@ public:
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
+    QStringList openFiles(const QString& caption, const QString& folder, const QString& filter) override;
     std::optional<QColor> chooseColor(const QColor& current) override;
     std::optional<QFont> chooseFont(const QFont& current) override;
     bool printSetup(QPrinter& printer) override;

@@ -30,6 +30,8 @@ void ScriptedDialogs::reset()
     fonts.clear();
     printSetups.clear();
     shown.clear();
+    inputBoxes.clear();
+    chooserFolders.clear();
     unanswered = 0;
 }
 
@@ -64,8 +66,7 @@ void ScriptedDialogs::warning(const QString& text)
 
 std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString& value)
 {
-    (void)caption;
-    (void)value;
+    inputBoxes.push_back({caption, prompt, value});
     record(Kind::Input, prompt);
     if (inputs.empty()) {
         ++unanswered;
@@ -90,20 +91,23 @@ QString ScriptedDialogs::nextFile()
     return f;
 }
 
-QString ScriptedDialogs::openFile(const QString& caption, const QString&, const QString&)
+QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&)
 {
+    chooserFolders << folder;
     record(Kind::OpenFile, caption);
     return nextFile();
 }
 
-QString ScriptedDialogs::saveFile(const QString& caption, const QString&, const QString&)
+QString ScriptedDialogs::saveFile(const QString& caption, const QString& folder, const QString&)
 {
+    chooserFolders << folder;
     record(Kind::SaveFile, caption);
     return nextFile();
 }
 
-QString ScriptedDialogs::chooseFolder(const QString& caption, const QString&)
+QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder)
 {
+    chooserFolders << folder;
     record(Kind::Folder, caption);
     return nextFile();
 }

@@ -38,6 +38,13 @@ public:
 
     // ---- what happened
     std::vector<Shown> shown;
+    // Each input box with its caption and the value it started with.
+    struct InputBox {
+        QString caption, prompt, value;
+    };
+    std::vector<InputBox> inputBoxes;
+    // The folder each file or folder chooser started in.
+    QStringList chooserFolders;
     int unanswered = 0;
 
     // The texts shown, in order; only those of one kind when asked.

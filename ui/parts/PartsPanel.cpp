@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -372,6 +373,22 @@ bool PartsPanel::eventFilter(QObject* watched, QEvent* event)
         if (!in)
             gridEditing_ = false;
         SG2->setSelectionColor(in ? fromWinColor(colors_[7]) : QColor(193, 252, 253));
+        // Coming back to the grid in edit mode brings the editor of its
+        // current cell back, as the cell's painting with the focus does.
+        if (in && editMode_ && !EditP2->isVisible() && !NumP2->isVisible())
+            openEditor();
+        return false;
+    }
+    if ((watched == Edit2 || watched == NumEdit2) && event->type() == QEvent::FocusOut) {
+        // An editor left for a control outside the panel (the sheet, a
+        // header field) closes, as the sheet's own editors do, so that only
+        // the editor being typed into shows; the grid and the menus keep it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && QApplication::focusWidget() &&
+            !hasFocus()) {
+            EditP2->hide();
+            NumP2->hide();
+        }
         return false;
     }
     if (watched == SG2->viewport())

@@ -1,10 +1,13 @@
 #include "ui/print/PrintRoom.h"
 
+#include "ui/preview/PreviewWindow.h"
 #include "ui/window/CommandTable.h"
 #include "ui/window/WindowServices.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDate>
+#include <QScreen>
 
 namespace yorozu {
 
@@ -39,8 +42,8 @@ PrintRoom::PrintRoom(const RoomContext& context)
     : context_(context), feedback_(std::make_unique<CursorFeedback>(context.window))
 {
     dispatch_ = std::make_unique<PrintDispatch>(PrintSources{context.estimate, context.programDir, images_},
-                                                context.dialogs, printer_, layouts_, feedback_.get());
-    // The preview window is not there yet: the pages stay in the page store.
+                                                context.dialogs, printer_, layouts_, feedback_.get(), &PP1);
+    dispatch_->openPreview = [this](const PageList&) { openPreview(); };
     context.commands.set(Command::Print, [this] { dispatch_->print(); });
     context.commands.set(Command::Preview, [this] { dispatch_->preview(); });
     context.commands.set(Command::PrintCover, [this] { dispatch_->printCover(); });
@@ -48,5 +51,27 @@ PrintRoom::PrintRoom(const RoomContext& context)
 }
 
 PrintRoom::~PrintRoom() = default;
+
+void PrintRoom::openPreview()
+{
+    // The preview stands in for the main window while it is open.
+    struct ShownAgain {
+        WindowServices& window;
+        ~ShownAgain() { window.setShown(true); }
+    } shownAgain{context_.window};
+    context_.window.setShown(false);
+    TPREV preview({PP1.Pages(), context_.dialogs, exportFolder(), context_.estimate.KNAME, QDate::currentDate(),
+                   [this] { dispatch_->printFromPreview(); }},
+                  context_.window.widget());
+    if (run) {
+        run(preview);
+        return;
+    }
+    // The whole work area, also where no window manager maximises it.
+    if (const QScreen* screen = context_.window.widget()->screen())
+        preview.setGeometry(screen->availableGeometry());
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.exec();
+}
 
 } // namespace yorozu

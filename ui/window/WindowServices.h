@@ -22,6 +22,9 @@ public:
     virtual void hideProgress() = 0;
     // The full recalculation, its results shown in the header and the status bar.
     virtual void recalculateAll() = 0;
+    // Hides the window while a window of a room stands in for it (the
+    // preview), and shows it again.
+    virtual void setShown(bool shown) = 0;
     // Parent for a room's own widgets, menus and windows.
     virtual QWidget* widget() = 0;
 

@@ -109,6 +109,10 @@ void TYorozu::buildWidgets()
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("clientScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // A click on a button that takes no focus hands it to the nearest parent
+    // that does: the scroller would take it from the sheet's editor, which
+    // then closes under the clerk's typing.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     auto* client = new ClientArea(scroller, [this] { layoutClient(); });
     client->setObjectName(QStringLiteral("client"));

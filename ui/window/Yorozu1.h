@@ -64,6 +64,7 @@ public:
     void showProgress(int position, int maximum) override;
     void hideProgress() override;
     void recalculateAll() override;
+    void setShown(bool shown) override { setVisible(shown); }
     QWidget* widget() override { return this; }
 
     // ---- the window's own parts, for its own files and the tests
@@ -85,10 +86,10 @@ public:
     PickListCommands& pickLists() { return *pickLists_; }
     SettingsRoom& settingsRoom() { return *settingsRoom_; }
     RowRoom& rowRoom() { return *rowRoom_; }
+    PrintRoom& printRoom() { return *printRoom_; }
     TotalsGrid& totalsGrid() { return *totalsGrid_; }
     PartsPanel* partsPanel() { return partsPanel_; }
     Browser& browser() { return *browser_; }
-    PrintRoom& printRoom() { return *printRoom_; }
     WindowColours& colours() { return colours_; }
     QComboBox* CB1 = nullptr;   // the unit list of the sheet's unit editor
     QTimer* Timer1 = nullptr;   // the save reminder

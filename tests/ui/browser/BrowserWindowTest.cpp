@@ -9,6 +9,7 @@
 #include "ui/window/FunctionKeys.h"
 #include "ui/window/ToolBar.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,50 @@ TEST_F(BrowserTest, StepsThroughTheFilesAndReopensTheEndOnes)
     click("SpeedButton10");
     EXPECT_EQ(doc().KNAME, "客4");
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+// The data folder's line sits low enough that the open file panel would
+// hide half of it: it stays in front and readable, and none of the panel's
+// controls lies under it.
+TEST_F(BrowserTest, TheOpenFilePanelLeavesTheDataFolderLineReadable)
+{
+    writeEstimates();
+    auto& win = startInData();
+    click("SpeedButton3");
+    ASSERT_TRUE(b().Panel6->isVisible());
+    QWidget* client = win.DATA_PATH->parentWidget();
+    const QRect path = win.DATA_PATH->geometry();
+    for (const QPoint at : {path.topLeft() + QPoint(2, 1), path.center(), path.bottomRight() - QPoint(2, 1)})
+        EXPECT_EQ(client->childAt(at), win.DATA_PATH) << at.x() << "," << at.y();
+    for (auto* control : b().Panel6->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r(control->mapTo(client, QPoint(0, 0)), control->size());
+        EXPECT_FALSE(r.intersects(path)) << control->objectName().toStdString();
+    }
+}
+
+// The editor must stand on the cell the cursor shows: the sheet is focused
+// before the cursor goes to column 2, and an editor left on column 1 would
+// take what the clerk types into the wrong cell.
+TEST_F(BrowserTest, AfterAStepTheEditorStandsOnTheCursorCell)
+{
+    writeEstimates();
+    auto& win = startInData();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    for (const char* stepButton : {"SpeedButton7", "SpeedButton9", "SpeedButton8", "SpeedButton10"}) {
+        SCOPED_TRACE(stepButton);
+        win.sheet().setCurrentCell(col::Dai, 3);
+        win.focusSheet();
+        click(stepButton);
+        ASSERT_EQ(win.sheet().currentCol(), col::Cyu);
+        ASSERT_EQ(win.sheet().currentGridRow(), 1);
+        QWidget* typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        QTest::keyClicks(typing, "X");
+        EXPECT_EQ(doc().SG1.cell(col::Cyu, 1), "X");
+        EXPECT_EQ(doc().SG1.cell(col::Dai, 1), "");
+        EXPECT_EQ(doc().SG1.cell(col::Dai, 3), "");
+    }
 }
 
 TEST_F(BrowserTest, StepsAskFirstWhenTheSettingsSaySo)
@@ -240,6 +285,23 @@ TEST_F(BrowserTest, DeletingTheLastFileMovesItToTheTrashAndSelectsTheNewLast)
 
     dialogs.answers = {false};
     b().MenuItem4Click();
+    EXPECT_EQ(b().files().size(), 4u);
+}
+
+// A fresh account has no data folder yet (no "~/.local/share"): the trash
+// is made there all the same.
+TEST_F(BrowserTest, TheTrashIsMadeInADataFolderThatDoesNotExistYet)
+{
+    writeEstimates();
+    const auto share = dir() / "fresh" / "share";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(share.string()));
+    startInData();
+    dialogs.answers = {true};
+    b().MenuItem4Click();
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(dialogs.texts(ScriptedDialogs::Kind::Warning).isEmpty());
+    EXPECT_TRUE(fs::exists(share / "Trash" / "files" / name(4)));
+    EXPECT_FALSE(fs::exists(data() / name(4)));
     EXPECT_EQ(b().files().size(), 4u);
 }
 

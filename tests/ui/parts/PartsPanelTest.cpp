@@ -357,6 +357,35 @@ TEST_F(PartsPanelTest, EditModeTypesPricesAndTheCostRatioFollows)
     EXPECT_EQ(QApplication::focusWidget(), parts().SG2);
 }
 
+// Only the editor being typed into shows: a click on the sheet closes the
+// grid's editor, a click back on the grid opens it again on its cell.
+TEST_F(PartsPanelTest, TheGridsEditorClosesWhenTheSheetIsClickedAndReturnsWithTheGrid)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    for (const int c : {col::Description, col::UnitPrice}) {
+        SCOPED_TRACE(c);
+        parts().SG2->setCurrentCell(c, 2);
+        parts().ON1Click();
+        QWidget* gridEditor = c == col::Description ? static_cast<QWidget*>(parts().EditP2) : parts().NumP2;
+        ASSERT_TRUE(gridEditor->isVisible());
+
+        QTest::mouseClick(win.sheet().viewport(), Qt::LeftButton, {}, cellCentre(win.sheet(), col::Description, 3));
+        ASSERT_EQ(QApplication::focusWidget(), win.sheetEditor().Edit1);
+        EXPECT_FALSE(parts().EditP2->isVisible());
+        EXPECT_FALSE(parts().NumP2->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        EXPECT_EQ(doc().SG1.cell(col::Description, 3), "x");
+
+        QTest::mouseClick(parts().SG2->viewport(), Qt::LeftButton, {}, cellCentre(*parts().SG2, c, 2));
+        EXPECT_TRUE(gridEditor->isVisible());
+        EXPECT_TRUE(parts().hasFocus());
+        parts().OFF1Click();
+        doc().SG1.setCell(col::Description, 3, "");
+    }
+}
+
 TEST_F(PartsPanelTest, TheEditorsMenuActsOnTheRowAndPlacesTheEditorAgain)
 {
     writeCatalogue();
@@ -450,6 +479,24 @@ TEST_F(PartsPanelTest, NarrowBarsShowTwelveButtonsAndTheSwitchGoesRound)
     // Two rows of buttons.
     EXPECT_EQ(parts().BUHIN_BTN[5]->y(), parts().BUHIN_BTN[0]->y());
     EXPECT_GT(parts().BUHIN_BTN[6]->y(), parts().BUHIN_BTN[0]->y());
+}
+
+// The mode buttons of the bars are pressed between two picks: the grid
+// keeps the focus, so the next Enter still copies a part.
+TEST_F(PartsPanelTest, TheBarsModeButtonsLeaveTheFocusOnTheGrid)
+{
+    writeCatalogue();
+    auto& win = startActive();
+    win.commands().run(Command::PartsPanel);
+    ASSERT_TRUE(parts().hasFocus());
+    for (QToolButton* b : {parts().KIRIKAE_BTN, parts().AUTOBTN, parts().INSBTN}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(parts().hasFocus());
+    }
+    clickPart(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(doc().SG1.cell(col::Description, 1), "ナット");
 }
 
 TEST_F(PartsPanelTest, ClosingWritesThePageAndTheModes)

@@ -276,6 +276,27 @@ TEST_F(RowCommandsTest, NumberingAndIndentButtons)
     EXPECT_EQ(beeps, 3);
 }
 
+// Numbering leaves the clerk where he was typing: the editor stays open on
+// its cell with the focus, holding the cell's new text.
+TEST_F(RowCommandsTest, NumberingKeepsTheEditorOpenOnItsCell)
+{
+    auto& win = open();
+    auto& g = doc().SG1;
+    g.setCell(col::Description, 1, "基礎");
+    g.setCell(col::Description, 2, "掘削");
+    doc().notify(Change::Cells);
+    win.sheetEditor().moveTo(col::Description, 2);
+    auto& ed = win.sheetEditor();
+    ASSERT_EQ(QApplication::focusWidget(), ed.Edit1);
+    click(win.rowRoom().SpeedButton61);
+    EXPECT_EQ(g.cell(col::Description, 2), "2．掘削");
+    EXPECT_TRUE(ed.EditP->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ed.Edit1);
+    EXPECT_EQ(ed.Edit1->text().toStdString(), "2．掘削");
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    EXPECT_EQ(g.cell(col::Description, 2), "2．掘削X");
+}
+
 TEST_F(RowCommandsTest, MemoButtons)
 {
     writeFile("SET3.INI", {"[MEMO]=備考", "[MEMO_数値]=数量2"});
