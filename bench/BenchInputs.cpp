@@ -7,6 +7,7 @@
 #include "files/text/TextFile.h"
 
 #include <stdexcept>
+#include <vector>
 #include <unistd.h>
 
 namespace yorozu::bench {
@@ -57,6 +58,29 @@ const BenchInputs& benchInputs()
 {
     static const BenchInputs inputs;
     return inputs;
+}
+
+namespace {
+
+std::vector<std::function<void()>>& releases()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+} // namespace
+
+void atRunEnd(std::function<void()> release)
+{
+    releases().push_back(std::move(release));
+}
+
+void runEnd()
+{
+    auto list = std::move(releases());
+    releases().clear();
+    for (auto& release : list)
+        release();
 }
 
 } // namespace yorozu::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace yorozu::bench {
@@ -28,5 +29,12 @@ private:
 
 // The one set of inputs of this run (made by the first call).
 const BenchInputs& benchInputs();
+
+// Work done once every case has run, before main returns (in the order
+// registered): a case that keeps something alive for the whole run, such as
+// the Qt application, releases it here while the libraries under it still
+// stand. At exit, after their own statics are gone, it would crash.
+void atRunEnd(std::function<void()> release);
+void runEnd();
 
 } // namespace yorozu::bench

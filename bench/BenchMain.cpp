@@ -192,6 +192,7 @@ int main(int argc, char** argv)
     reporter.addMemoryRow("peak memory: yorozu-cli print-copy, 10,000 lines", -1, 40, "built without the companion");
 #endif
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    yorozu::bench::runEnd();
     benchmark::Shutdown();
     return reporter.misses() == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/BenchInputs.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -15,10 +17,14 @@ inline QApplication& application()
     static int argc = 1;
     static char name[] = "yorozu-bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    static std::unique_ptr<QApplication> app;
+    if (!app) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+        app = std::make_unique<QApplication>(argc, argv);
+        // Closed when the cases are done: destroyed by the exit handlers it
+        // would run Qt's post routines over statics already gone.
+        atRunEnd([] { app.reset(); });
+    }
     return *app;
 }
 

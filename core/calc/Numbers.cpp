@@ -48,7 +48,15 @@ bool scaleToFixed(Extended value, Money& out)
         return false;
     const Extended whole = std::trunc(value);
     const Extended fraction = value - whole;
-    out = static_cast<Money>(whole) * kScale + static_cast<Money>(std::rint(fraction * 10000));
+    // A 128-bit conversion is a library call that dominated the full
+    // recalculation, and a plain 64-bit one reloads the x87 control word.
+    // roundToEven takes a whole part within 64 bits (any real amount) as it
+    // stands, and the scaled fraction (at most 10,000 in magnitude) to its
+    // nearest integer, ties to even, as rint does.
+    constexpr Extended kTwo62 = 4611686018427387904.0L;
+    const Money wholeUnits = std::fabs(whole) < kTwo62 ? static_cast<Money>(roundToEven(whole))
+                                                       : static_cast<Money>(whole);
+    out = wholeUnits * kScale + roundToEven(fraction * 10000);
     return true;
 }
 
@@ -137,6 +145,11 @@ Money addCellToFixed(Money sum, std::string_view text)
 
 Extended fixedToExtended(Money fixed)
 {
+    // Through 64 bits where the value fits: the same exact conversion
+    // without the 128-bit library call.
+    constexpr Money kInt64Max = std::numeric_limits<std::int64_t>::max();
+    if (fixed <= kInt64Max && fixed >= -kInt64Max)
+        return static_cast<Extended>(static_cast<std::int64_t>(fixed)) / 10000;
     return static_cast<Extended>(fixed) / 10000;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace yorozu;
 
@@ -74,6 +76,39 @@ TEST(FixedPoint, AddsValueTimesTenThousandTiesToEven)
         EXPECT_EQ(addToFixed(c.sum, c.value), c.expected);
     }
     EXPECT_EQ(fixedToExtended(123456789), 12345.6789L);
+}
+
+TEST(FixedPoint, ShortConversionsGiveTheWideOnesResults)
+{
+    // Amounts within 64 bits take a faster conversion than the 128-bit one;
+    // both must give the same money, on either side of the switch and of
+    // every sign, fraction and tie.
+    const auto wide = [](Extended v) {
+        const Extended whole = std::trunc(v);
+        return static_cast<Money>(whole) * 10000 + static_cast<Money>(std::rint((v - whole) * 10000));
+    };
+    const Extended twoTo62 = 4611686018427387904.0L;
+    const Money int64Max = std::numeric_limits<std::int64_t>::max();
+    const Money cellLimit = int64Max * 10000;
+    std::vector<Extended> values = {0.0L, -0.0L, 0.00005L, -0.00015L, 0.99995L, -0.99995L, 1.5L, 12345.6789L,
+                                    -98765432.10005L, 1e15L + 0.5L, twoTo62 - 1, twoTo62, -twoTo62, twoTo62 + 2,
+                                    -(twoTo62 + 2), 9223372036854775806.0L, 1e20L, -1e25L, 9.99e29L};
+    Extended v = 0.3L;
+    for (int i = 0; i < 200; ++i, v *= -1.37L)
+        values.push_back(v + 0.00005L);
+    for (const Extended value : values) {
+        SCOPED_TRACE(static_cast<double>(value));
+        const Money expected = wide(value);
+        const Money got = addToFixed(0, value);
+        const bool held = expected > -cellLimit && expected < cellLimit;
+        EXPECT_EQ(got, held ? expected : kMoneyOutOfRange);
+        if (held) {
+            EXPECT_EQ(fixedToExtended(got), static_cast<Extended>(got) / 10000);
+        }
+    }
+    for (const Money m : {Money{0}, Money{1}, Money{-123456789}, int64Max, -int64Max, int64Max + 1, -int64Max - 2,
+                          int64Max * 5000})
+        EXPECT_EQ(fixedToExtended(m), static_cast<Extended>(m) / 10000);
 }
 
 TEST(FixedPoint, CellTextsAreReadDigitByDigit)
