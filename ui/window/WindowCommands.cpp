@@ -66,6 +66,9 @@ void clear(TYorozu& w, bool ask)
     // Nothing typed before the clear reaches the new estimate: a pending
     // operation is dropped and no editor stays on an old cell.
     w.sheetEditor().cancelEditing();
+    // The totals of the old estimate go with it (before the focus moves to
+    // the customer field: closing the grid hands the focus to the sheet).
+    w.totalsGrid().hide();
     w.header().KNAME->setFocus();
     w.header().showFocus();
     e.Tanto.clear();
@@ -73,7 +76,6 @@ void clear(TYorozu& w, bool ask)
     // A cleared sheet is a new estimate: saving it adds a file.
     w.state().currentFile.clear();
     e.TOTALKIN.clear();
-    w.totalsGrid().closeLater();
     w.sheet().setCurrentCell(1, 1);
     w.recalculateAll();
     w.BANGOU_CALL();

@@ -79,6 +79,22 @@ TEST_F(SurveyTest, InclusiveTaxClosesTheTotalsGrid)
     EXPECT_TRUE(win.totalsGrid().isShown());
 }
 
+// A cleared sheet is a new estimate: the totals of the old one do not stay
+// up over it.
+TEST_F(SurveyTest, ClearingTheSheetClosesTheTotalsGrid)
+{
+    auto& win = start();
+    twoGroups();
+    doc().setPRN_S(PrintKind::Survey);
+    win.SpeedButton12Click();
+    ASSERT_TRUE(win.totalsGrid().isShown());
+    dialogs.answers = {true};
+    win.SpeedButton11Click(true);
+    ASSERT_EQ(doc().SG1_END(), 0);
+    EXPECT_FALSE(win.totalsGrid().isShown());
+    EXPECT_FALSE(win.totalsGrid().wanted());
+}
+
 TEST_F(SurveyTest, TwoDiscountLinesAreRefused)
 {
     auto& win = start();
