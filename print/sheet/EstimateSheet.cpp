@@ -350,9 +350,13 @@ private:
             c_.textDevice(dx, c_.geometry.mapY(Y + 2 * f.steps), f.first);
             return;
         }
+        // The two lines sit at fixed places in the row. They do not move
+        // down with the steps the text was shrunk by, as a single line
+        // does: after the many steps down to the smallest size the second
+        // line would run over the rule under the row.
         const int up = h_ == 80 ? 3 : 15, down = h_ == 80 ? 32 : 30;
-        c_.textDevice(dx, c_.geometry.mapY(Y + 2 * f.steps - up), f.first);
-        c_.textDevice(dx, c_.geometry.mapY(Y + 2 * f.steps + down), f.second);
+        c_.textDevice(dx, c_.geometry.mapY(Y - up), f.first);
+        c_.textDevice(dx, c_.geometry.mapY(Y + down), f.second);
     }
 
     void description(int r, int Y, const std::string& mark, const std::string& desc, std::uint32_t colour)

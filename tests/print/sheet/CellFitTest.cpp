@@ -4,6 +4,7 @@
 #include "core/copies/PrintCopy.h"
 #include "core/document/Estimate.h"
 #include "print/images/PrintImages.h"
+#include "print/page/TextMeasure.h"
 #include "print/page/PageGeometry.h"
 #include "print/sheet/EstimateSheet.h"
 #include "print/support/FixedMeasure.h"
@@ -155,6 +156,57 @@ TEST_F(CellFit, WideFiguresShrinkIntoTheirColumns)
         ASSERT_TRUE(narrow);
         EXPECT_EQ(narrow->font.size, 12) << "a figure that fits keeps the row size";
         EXPECT_LT(wideQuantity->font.size, 12);
+    }
+}
+
+// A description too long for its column even at the smallest size is split
+// in two lines; both lines stay between the row's rules at every spacing,
+// measured with the printer's real font metrics on an A4 page at 600 dpi.
+TEST_F(CellFit, SplitDescriptionsStayBetweenTheirRowsRules)
+{
+    QtTextMeasure real{600};
+    const std::string longText = "ガルバリウム鋼板縦ハゼ葺き（遮熱塗装品・ｔ０．４）既存撤去後新設工事一式、"
+                                 "役物・水切り・雨押え共、足場仮設及び養生費別途";
+    for (const auto& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        test::fillLines(doc, {{"", longText, "1", "式", "1000"}, {"", "棟包み", "1", "式", "1000"}});
+        doc.setMUKI(layout.landscape ? OrientationChoice::Landscape : OrientationChoice::Portrait);
+        doc.setGYOUKAN(layout.lineCode == 100 ? LineSpacing::Middle
+                       : layout.lineCode == 80 ? LineSpacing::Small
+                                               : LineSpacing::Large);
+        doc.recalculateAll();
+        ASSERT_TRUE(SYOKEI_MAKE(doc, {}).completed);
+        const PrintArea area{layout.landscape ? 7015 : 4960, layout.landscape ? 4960 : 7015, 600};
+        const PageList pages = layoutEstimateSheet(doc, dir.path(), images, layout.lineCode, {}, area, real);
+        ASSERT_FALSE(pages.pages.empty());
+        const Page& page = pages.pages[0];
+        // The two lines of the split, in order, and the rules across the table.
+        std::vector<const PageItem*> lines;
+        std::vector<int> rules;
+        for (const auto& item : page) {
+            if (item.kind == ItemKind::Text && !item.text.empty() && longText.rfind(item.text, 0) == 0)
+                lines.push_back(&item);
+            if (item.kind == ItemKind::Line && item.y == item.y2 && item.x2 - item.x > 1000)
+                rules.push_back(item.y);
+        }
+        ASSERT_EQ(lines.size(), 1u) << "the first line of the split";
+        const PageItem* first = lines.front();
+        const PageItem* second = nullptr;
+        for (const auto& item : page)
+            if (item.kind == ItemKind::Text && item.x == first->x && item.y > first->y && !item.text.empty() &&
+                longText.find(item.text) != std::string::npos && item.text != first->text)
+                second = &item;
+        ASSERT_NE(second, nullptr) << "the description splits in two lines";
+        int above = 0, below = 1 << 30;
+        for (int y : rules) {
+            if (y <= first->y)
+                above = std::max(above, y);
+            if (y > first->y)
+                below = std::min(below, y);
+        }
+        EXPECT_GE(first->y, above) << "the first line starts below the rule above its row";
+        EXPECT_LE(second->y + real.emHeight(second->font), below)
+            << "the second line ends above the rule under its row";
     }
 }
 
