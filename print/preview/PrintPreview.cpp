@@ -8,15 +8,9 @@ void TPrintPreview::BeginDoc(const PageList& paper)
 {
     if (printing_)
         throw PrintPreviewError("TPrintPreview: BeginDoc: Already Printing");
-    list_ = PageList{};
-    list_.dpi = paper.dpi;
-    list_.width = paper.width;
-    list_.height = paper.height;
-    list_.paperWidth = paper.paperWidth;
-    list_.paperHeight = paper.paperHeight;
-    list_.offsetX = paper.offsetX;
-    list_.offsetY = paper.offsetY;
-    list_.landscape = paper.landscape;
+    // The paper and device of the list, none of its pages.
+    list_ = paper;
+    list_.pages.clear();
     printing_ = true;
     NewPage();
 }
@@ -64,11 +58,14 @@ const PageList& TPrintPreview::Pages() const
 
 void TPrintPreview::record(PageList laidOut)
 {
+    // The pages go in one by one; the list itself gives only its paper.
+    std::vector<Page> pages = std::move(laidOut.pages);
+    laidOut.pages.clear();
     BeginDoc(laidOut);
-    for (size_t i = 0; i < laidOut.pages.size(); ++i) {
+    for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             NewPage();
-        GetCanvas() = std::move(laidOut.pages[i]);
+        GetCanvas() = std::move(pages[i]);
     }
     EndDoc();
 }

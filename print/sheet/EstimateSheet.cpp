@@ -453,14 +453,10 @@ private:
                 const std::string text = margin < 0 ? "▲" + formatPicture(-margin, "###,##0.###")
                                                     : formatPicture(margin, "###,##0.###");
                 // A margin of five figures or more is wider than the quantity
-                // column at 11 points and would run over its line into the
-                // shape text; it shrinks into the column on the cost line's
-                // height, a narrower one keeps its size.
+                // column at 11 points; like every figure it shrinks into its
+                // column on its line.
                 c_.setColour(kRed);
-                const int width = cols_.qty - cols_.shape - 30;
-                c_.fit(text, width, 2, width, 256);
-                c_.right(cols_.qty, y, text);
-                c_.setSize(11);
+                figure(cols_.shape, cols_.qty, y, text);
             }
         }
         const std::string& rate = g.cell(col::Rate, r);

@@ -24,13 +24,8 @@ public:
     void show();
     void hide();
     bool isShown() const;
-    // Whether the grid is meant to be up: set by show, cleared by hide and
-    // by closeLater. A grid no longer meant to be up goes at the next option
-    // change (the window's rule, TYorozu::onDocumentChange).
+    // Whether the grid is meant to be up: set by show, cleared by hide.
     bool wanted() const { return wanted_; }
-    // Clears the wish without taking the grid down (a clear of the sheet,
-    // the start-up).
-    void closeLater() { wanted_ = false; }
     SheetView& view() { return *view_; }
     SheetModel& model() { return *model_; }
 

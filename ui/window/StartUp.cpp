@@ -123,7 +123,7 @@ void FormCreate(TYorozu& w)
     w.DATA_PATH->resize(std::max(417, w.DATA_PATH->sizeHint().width()), w.DATA_PATH->height());
     // 16.
     setUpTotalsGrid(e.SG_KEI, e.Sunpou);
-    w.totalsGrid().closeLater();
+    w.totalsGrid().hide();
     // 17.
     COMBO_YOMIKOMI(w);
     // 18.

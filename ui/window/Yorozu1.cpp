@@ -247,8 +247,6 @@ void TYorozu::onDocumentChange(const DocumentChange& change)
         break;
     case Change::Options:
         options_->refreshFromDocument();
-        if (!totalsGrid_->wanted() && totalsGrid_->isShown())
-            totalsGrid_->hide();
         break;
     case Change::TaxInclusion:
         // A click on the inclusive tax closes the totals grid.
@@ -265,9 +263,8 @@ void TYorozu::showTotals()
 {
     header_->refreshTotal();
     const StatusTexts texts = KEISAN_DISP(estimate_);
-    for (int p = 2; p <= 6; ++p)
+    for (int p = 2; p <= 7; ++p)
         status_->setText(p, QString::fromStdString(texts[static_cast<size_t>(p)]));
-    status_->setText(7, QString::fromStdString(hasuModeName(estimate_.HASU_MODE)));
 }
 
 void TYorozu::setOuterHeight(int h)
